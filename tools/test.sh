@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the native and the 32-bit Windows targets and runs every test:
+# the unit tests natively and under Wine, and the end-to-end tests of the real program under
+# Wine on a virtual display.
+# Usage: tools/test.sh            (build trees under ./build; ZELVANE_BUILD=DIR to move them)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${ZELVANE_BUILD:-$root/build}")
+jobs=$(nproc)
+
+"$root/tools/setup.sh"
+
+echo "== native build"
+cmake -S "$root" -B "$build/native" -G Ninja >/dev/null
+cmake --build "$build/native" -j "$jobs"
+echo "== native tests"
+ctest --test-dir "$build/native" -j "$jobs" --output-on-failure
+
+echo "== windows build"
+cmake -S "$root" -B "$build/win32" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build/win32" -j "$jobs"
+
+echo "== windows tests under wine"
+"$root/tools/wine-session.sh" "$build/win32" \
+  ctest --test-dir "$build/win32" --output-on-failure
