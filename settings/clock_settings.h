@@ -1,0 +1,34 @@
+#pragma once
+// The one record of everything the clock remembers between runs, with its defaults. The field
+// names are the names of the registry values that hold them.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/clock_ticks.h"
+
+constexpr std::size_t kFontNameSize = 32;  // 31 characters and the terminating zero
+
+struct ClockSettings {
+  std::int32_t XPosi = 50;
+  std::int32_t YPosi = 70;
+  std::int32_t XSize = 350;
+  std::int32_t YSize = 135;
+  std::uint32_t FontColor0 = 0x00FFFFFF;  // 0x00BBGGRR
+  std::uint32_t FontColor1 = 0x0000FFFF;
+  std::uint32_t BackColor = 0x00000000;
+  std::uint16_t Italic = 1;
+  std::uint16_t Underline = 0;
+  std::uint16_t Bold = 0;
+  char FontName[kFontNameSize] = "Arial";
+  std::int16_t FontSize = 18;
+  std::uint16_t TopWindow = 0;
+  std::uint16_t NonTitle = 1;
+  std::uint32_t TimeFormat = 3;
+  std::uint32_t Language = 0;
+  std::int32_t Speed = 99'999'900;
+  std::uint32_t BASE = 1;
+  ClockTicks StartTime = 0;  // stored as StartTime (low half) and StartTime2 (high half)
+};
+
+// The live record of the running program.
+extern ClockSettings Settings;
