@@ -1,14 +1,45 @@
 #!/usr/bin/env bash
-# Boots a Wine prefix for the tests once per build and leaves a stamp; later runs reuse it.
+# Boots a Wine prefix for the tests once per build, then gives it the fonts and settings the
+# clock window needs on a display without a window manager. Each step leaves a stamp, so later
+# runs reuse the prefix; the settings step runs again whenever this script changes.
 # Usage: make-wine-prefix.sh PREFIX_DIR
 set -euo pipefail
 prefix=$(realpath -m "$1")
-stamp="$prefix/.zelvane-ready"
-[ -f "$stamp" ] && exit 0
+booted="$prefix/.zelvane-ready"
+configured="$prefix/.zelvane-configured"
+version=$(sha1sum "$0" | cut -c1-16)
+[ -f "$booted" ] && [ "$(cat "$configured" 2>/dev/null)" = "$version" ] && exit 0
 
-rm -rf "$prefix"
-mkdir -p "$prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i </dev/null >"$prefix/wineboot.log" 2>&1
+log="$prefix/make-wine-prefix.log"
+if [ ! -f "$booted" ]; then
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  # Wine must write into files, never into a pipe: a wineserver started by it would keep the
+  # pipe open and whoever reads it waiting.
+  wineboot -i </dev/null >"$prefix/wineboot.log" 2>&1
+  wineserver -w
+  touch "$booted"
+fi
+
+# Wine looks for its own fonts and for added ones only in the prefix's Fonts folder.
+fonts="$prefix/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+for f in /usr/share/wine/fonts/* \
+         /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf \
+         /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf; do
+  [ -f "$f" ] && cp -f "$f" "$fonts/"
+done
+
+reg() { wine reg add "$@" /f </dev/null >>"$log" 2>&1; }
+# Without a window manager Wine must draw captions and frames itself.
+reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N
+# The clock's default face, Arial, is not part of Wine; Liberation Sans has its metrics.
+reg 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
+# The Japanese clock face needs glyphs that the Latin faces lack.
+link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+for face in Arial 'Liberation Sans'; do
+  reg "$link" /v "$face" /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic'
+done
 wineserver -w
-touch "$stamp"
+echo "$version" >"$configured"

@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-apps imagemagick
-  fonts-wine fonts-ipafont-gothic
+  fonts-wine fonts-ipafont-gothic fonts-liberation
 )
 
 missing=()
