@@ -1,1 +1,87 @@
 #include "core/date_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+// Shift-JIS (code page 932) bytes of the Japanese words.
+const char* const WeekdayNames[2][7] = {
+    {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+    {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85", "\x96\xD8", "\x8B\xE0", "\x93\x79"},
+};
+
+const char* const ClockWords[2][4] = {
+    {"AM", "PM", "Spaceship", "Earth"},
+    {"\x8C\xDF\x91\x4F", "\x8C\xDF\x8C\xE3", "\x89\x46\x92\x88\x91\x44", "\x92\x6E\x8B\x85"},
+};
+
+namespace {
+
+constexpr char kTimeTail[] = "    ";
+constexpr std::size_t kTimeTailLength = sizeof kTimeTail - 1;
+constexpr int kLargestSubSecond = 9999;
+
+std::size_t WrittenLength(int result, std::size_t size) {
+  if (result < 0 || size == 0) return 0;
+  const auto length = static_cast<std::size_t>(result);
+  return length < size ? length : size - 1;
+}
+
+// How many bytes of the time text's tail (":SS.ffff") a clock of this rate leaves out: a fast
+// clock changes its decimals too quickly to read, a slow one needs them to show any motion.
+std::size_t TrimmedBytes(double rate) {
+  if (rate > 10.0) return 8;
+  if ((rate >= 1.0 && rate <= 10.0) || rate == 0.0 || rate != rate) return 5;
+  if (rate >= 0.1 && rate < 1.0) return 3;
+  if (rate >= 0.01 && rate < 0.1) return 2;
+  if (rate >= 0.001 && rate < 0.01) return 1;
+  return 0;
+}
+
+}  // namespace
+
+void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint16_t& dateLength,
+                    char (&timeText)[kClockTextSize], std::uint16_t& timeLength, double rate,
+                    std::uint32_t timeFormat, std::uint32_t language) {
+  const std::size_t words = language != 0 ? 1 : 0;
+  const bool twelveHour = (timeFormat & kTwelveHourClock) != 0;
+  const bool weekday = (timeFormat & kShowWeekday) != 0;
+  const bool leadingZeros = (timeFormat & kLeadingZeros) != 0;
+
+  const char* const weekdayText = weekday ? WeekdayNames[words][date.DayOfWeek % 7] : "";
+  // The word comes from the 24-hour value, before the hour is folded to 1..12.
+  const char* const amPmText = twelveHour ? ClockWords[words][(date.Hour / 12) % 2] : "";
+  const char* const dateSeparator = weekday ? " " : "";
+  const char* const timeSeparator = twelveHour ? " " : "";
+  int hour = date.Hour;
+  if (twelveHour) {
+    hour %= 12;
+    if (hour == 0) hour = 12;
+  }
+  // Only the fixed four digits of SubSecond make the trimming below cut decimals and fields;
+  // a value outside a second (never made from ticks) is held to the nearest one inside.
+  const int subSecond = std::clamp(date.SubSecond, 0, kLargestSubSecond);
+
+  // Years print unsigned: a 32-bit year of up to ten digits still fits, as do 16-bit fields of
+  // five digits each (at most 31 bytes).
+  const int dateResult = leadingZeros
+                             ? std::snprintf(dateText, kClockTextSize, "    %u %02d/%02d%s%s ",
+                                             static_cast<unsigned>(date.Year), date.Month, date.Day,
+                                             dateSeparator, weekdayText)
+                             : std::snprintf(dateText, kClockTextSize, "    %u %d/%d%s%s ",
+                                             static_cast<unsigned>(date.Year), date.Month, date.Day,
+                                             dateSeparator, weekdayText);
+  dateLength = static_cast<std::uint16_t>(WrittenLength(dateResult, kClockTextSize));
+
+  // At most 24 bytes: a 4-byte word, a space, and hour, minute and second of up to 5 digits.
+  const int timeResult =
+      leadingZeros ? std::snprintf(timeText, kClockTextSize, "%s%s%02d:%02d:%02d.%04d", amPmText,
+                                   timeSeparator, hour, date.Minute, date.Second, subSecond)
+                   : std::snprintf(timeText, kClockTextSize, "%s%s%d:%02d:%02d.%04d", amPmText,
+                                   timeSeparator, hour, date.Minute, date.Second, subSecond);
+  const std::size_t written = WrittenLength(timeResult, kClockTextSize);
+  std::size_t kept = written - std::min(TrimmedBytes(rate), written);
+  kept = std::min(kept, kClockTextSize - 1 - kTimeTailLength);
+  std::memcpy(timeText + kept, kTimeTail, sizeof kTimeTail);
+  timeLength = static_cast<std::uint16_t>(kept + kTimeTailLength);
+}
