@@ -1,0 +1,484 @@
+#include "settings/load_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "settings/clock_settings.h"
+#include "tests/settings/settings_fakes.h"
+
+namespace {
+
+constexpr ClockTicks kNow = 125'911'584'000'000;  // any moment; the rules must pass it through
+
+// The twenty values, in the order they are read and written.
+const std::vector<std::string> kValueNames = {
+    "XPosi",      "YPosi",     "XSize", "YSize",    "FontColor0", "FontColor1", "BackColor",
+    "Italic",     "Underline", "Bold",  "FontName", "FontSize",   "TopWindow",  "NonTitle",
+    "TimeFormat", "Language",  "Speed", "BASE",     "StartTime",  "StartTime2"};
+
+void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
+  EXPECT_EQ(expected.XPosi, actual.XPosi);
+  EXPECT_EQ(expected.YPosi, actual.YPosi);
+  EXPECT_EQ(expected.XSize, actual.XSize);
+  EXPECT_EQ(expected.YSize, actual.YSize);
+  EXPECT_EQ(expected.FontColor0, actual.FontColor0);
+  EXPECT_EQ(expected.FontColor1, actual.FontColor1);
+  EXPECT_EQ(expected.BackColor, actual.BackColor);
+  EXPECT_EQ(expected.Italic, actual.Italic);
+  EXPECT_EQ(expected.Underline, actual.Underline);
+  EXPECT_EQ(expected.Bold, actual.Bold);
+  EXPECT_STREQ(expected.FontName, actual.FontName);
+  EXPECT_EQ(expected.FontSize, actual.FontSize);
+  EXPECT_EQ(expected.TopWindow, actual.TopWindow);
+  EXPECT_EQ(expected.NonTitle, actual.NonTitle);
+  EXPECT_EQ(expected.TimeFormat, actual.TimeFormat);
+  EXPECT_EQ(expected.Language, actual.Language);
+  EXPECT_EQ(expected.Speed, actual.Speed);
+  EXPECT_EQ(expected.BASE, actual.BASE);
+  EXPECT_EQ(expected.StartTime, actual.StartTime);
+}
+
+// A record with no field at its default, so a field the load forgets shows.
+ClockSettings Junk() {
+  ClockSettings s;
+  s.XPosi = s.YPosi = s.XSize = s.YSize = -7;
+  s.FontColor0 = s.FontColor1 = s.BackColor = s.TimeFormat = s.Language = s.BASE = 0xA5A5A5A5;
+  s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0xA5A5;
+  std::memset(s.FontName, 'J', kFontNameSize);
+  s.FontSize = -7;
+  s.Speed = -7;
+  s.StartTime = -7;
+  return s;
+}
+
+ClockSettings Loaded(MemoryStore& store, ClockTicks now = kNow) {
+  ClockSettings settings = Junk();
+  LoadFields(store, now, settings);
+  return settings;
+}
+
+std::string Repeated(char c, std::size_t count) {
+  return std::string(count, c);
+}
+
+// --- ReadDwordRule -------------------------------------------------------------------------
+
+struct DwordCase {
+  const char* What;
+  bool Found;
+  Bytes Stored;
+  std::uint32_t Expected;  // with the default 0x11223344
+};
+
+TEST(ReadDwordRule, TakesUpToFourBytesOverTheDefault) {
+  const DwordCase cases[] = {
+      {"missing", false, {}, 0x11223344},
+      {"four bytes, little-endian", true, {0x78, 0x56, 0x34, 0x12}, 0x12345678},
+      {"all bits set", true, {0xFF, 0xFF, 0xFF, 0xFF}, 0xFFFFFFFF},
+      {"three bytes replace the low three", true, {0xAA, 0xBB, 0xCC}, 0x11CCBBAA},
+      {"two bytes replace the low two", true, {0xAA, 0xBB}, 0x1122BBAA},
+      {"one byte replaces the low one", true, {0x00}, 0x11223300},
+      {"an empty value keeps the default", true, {}, 0x11223344},
+      {"five bytes are too long", true, {1, 2, 3, 4, 5}, 0x11223344},
+      {"eight bytes are too long", true, {1, 2, 3, 4, 5, 6, 7, 8}, 0x11223344},
+  };
+  for (const DwordCase& c : cases) {
+    EXPECT_EQ(c.Expected, ReadDwordRule({c.Found, c.Stored}, 0x11223344)) << c.What;
+  }
+}
+
+// --- ReadStringRule ------------------------------------------------------------------------
+
+struct StringCase {
+  const char* What;
+  bool Found;
+  Bytes Stored;
+  std::string Expected;
+};
+
+TEST(ReadStringRule, ChoosesTheStoredTextOrTheDefault) {
+  const std::string longText = Repeated('x', 260);
+  Bytes filled = TextBytes(Repeated('y', 261));
+  Bytes filledWithZero = TextBytes(Repeated('z', 260) + '\0');
+  const StringCase cases[] = {
+      {"missing", false, {}, "Arial"},
+      {"without terminating zero", true, TextBytes("Verdana"), "Verdana"},
+      {"with terminating zero", true, TextBytes(std::string("Verdana") + '\0'), "Verdana"},
+      {"up to the first zero", true, TextBytes(std::string("Tahoma\0junk", 11)), "Tahoma"},
+      {"empty value", true, {}, ""},
+      {"a lone zero", true, {0}, ""},
+      {"260 characters without zero", true, TextBytes(longText), longText},
+      {"261 bytes ending in zero", true, filledWithZero, Repeated('z', 260)},
+      {"261 bytes without zero", true, filled, "Arial"},
+      {"262 bytes, too long", true, TextBytes(Repeated('w', 261) + '\0'), "Arial"},
+      {"300 bytes, too long", true, TextBytes(Repeated('v', 300)), "Arial"},
+      {"bytes above 0x7F kept", true, {0x82, 0x6C, 0x82, 0x72}, "\x82\x6C\x82\x72"},
+  };
+  for (const StringCase& c : cases) {
+    char destination[300];
+    std::memset(destination, '#', sizeof destination);
+    ReadStringRule({c.Found, c.Stored}, "Arial", destination);
+    EXPECT_EQ(c.Expected, std::string(destination)) << c.What;
+  }
+}
+
+TEST(ReadStringRule, CutsToTheDestinationAndClearsItsTail) {
+  struct Case {
+    std::size_t StoredLength;
+    std::size_t ExpectedLength;
+  };
+  for (const Case c : {Case{30, 30}, Case{31, 31}, Case{32, 31}, Case{260, 31}}) {
+    char face[kFontNameSize + 1];
+    std::memset(face, '#', sizeof face);
+    ReadStringRule({true, TextBytes(Repeated('m', c.StoredLength))}, "Arial",
+                   std::span(face, kFontNameSize));
+    EXPECT_EQ(Repeated('m', c.ExpectedLength), std::string(face)) << c.StoredLength;
+    for (std::size_t i = c.ExpectedLength; i < kFontNameSize; ++i) {
+      EXPECT_EQ('\0', face[i]) << "byte " << i << " of a " << c.StoredLength << "-byte name";
+    }
+    EXPECT_EQ('#', face[kFontNameSize]) << "written beyond the destination";
+  }
+}
+
+TEST(ReadStringRule, CopesWithAnyDefaultAndDestination) {
+  char face[8] = "old";
+  ReadStringRule({}, "", face);
+  EXPECT_STREQ("", face);
+
+  ReadStringRule({}, "A default longer than eight", face);
+  EXPECT_STREQ("A defau", face);
+
+  std::strcpy(face, "Courier");
+  ReadStringRule({}, std::string_view(face, 4), face);  // the default is the destination itself
+  EXPECT_STREQ("Cour", face);
+
+  char single[1] = {'#'};
+  ReadStringRule({true, TextBytes("Arial")}, "Arial", single);
+  EXPECT_EQ('\0', single[0]);
+  ReadStringRule({true, TextBytes("Arial")}, "Arial", std::span<char>());  // nothing to write
+}
+
+// --- LoadFields ----------------------------------------------------------------------------
+
+TEST(LoadFields, WithoutTheKeyEveryFieldTakesItsDefaultAndTheStartIsNow) {
+  EmptySettingsStore empty;
+  ClockSettings settings = Junk();
+  LoadFields(empty, kNow, settings);
+
+  EXPECT_EQ(50, settings.XPosi);
+  EXPECT_EQ(70, settings.YPosi);
+  EXPECT_EQ(350, settings.XSize);
+  EXPECT_EQ(135, settings.YSize);
+  EXPECT_EQ(0x00FFFFFFu, settings.FontColor0);
+  EXPECT_EQ(0x0000FFFFu, settings.FontColor1);
+  EXPECT_EQ(0u, settings.BackColor);
+  EXPECT_EQ(1, settings.Italic);
+  EXPECT_EQ(0, settings.Underline);
+  EXPECT_EQ(0, settings.Bold);
+  EXPECT_STREQ("Arial", settings.FontName);
+  EXPECT_EQ(18, settings.FontSize);
+  EXPECT_EQ(0, settings.TopWindow);
+  EXPECT_EQ(1, settings.NonTitle);
+  EXPECT_EQ(3u, settings.TimeFormat);
+  EXPECT_EQ(0u, settings.Language);
+  EXPECT_EQ(99'999'900, settings.Speed);
+  EXPECT_EQ(1u, settings.BASE);
+  EXPECT_EQ(kNow, settings.StartTime);
+
+  MemoryStore store;  // a key without values reads the same
+  ExpectSameSettings(settings, Loaded(store));
+}
+
+TEST(LoadFields, ReadsTheTwentyValuesInOrder) {
+  MemoryStore store;
+  Loaded(store);
+  EXPECT_EQ(kValueNames, store.ReadOrder);
+}
+
+struct FieldCase {
+  const char* Name;
+  std::uint32_t Stored;
+  std::function<std::int64_t(const ClockSettings&)> Field;
+  std::int64_t Expected;
+};
+
+TEST(LoadFields, AppliesEachValuesRule) {
+  auto xPosi = [](const ClockSettings& s) -> std::int64_t { return s.XPosi; };
+  auto yPosi = [](const ClockSettings& s) -> std::int64_t { return s.YPosi; };
+  auto xSize = [](const ClockSettings& s) -> std::int64_t { return s.XSize; };
+  auto ySize = [](const ClockSettings& s) -> std::int64_t { return s.YSize; };
+  auto color0 = [](const ClockSettings& s) -> std::int64_t { return s.FontColor0; };
+  auto back = [](const ClockSettings& s) -> std::int64_t { return s.BackColor; };
+  auto italic = [](const ClockSettings& s) -> std::int64_t { return s.Italic; };
+  auto underline = [](const ClockSettings& s) -> std::int64_t { return s.Underline; };
+  auto bold = [](const ClockSettings& s) -> std::int64_t { return s.Bold; };
+  auto fontSize = [](const ClockSettings& s) -> std::int64_t { return s.FontSize; };
+  auto topWindow = [](const ClockSettings& s) -> std::int64_t { return s.TopWindow; };
+  auto nonTitle = [](const ClockSettings& s) -> std::int64_t { return s.NonTitle; };
+  auto timeFormat = [](const ClockSettings& s) -> std::int64_t { return s.TimeFormat; };
+  auto language = [](const ClockSettings& s) -> std::int64_t { return s.Language; };
+  auto speed = [](const ClockSettings& s) -> std::int64_t { return s.Speed; };
+  auto base = [](const ClockSettings& s) -> std::int64_t { return s.BASE; };
+  const FieldCase cases[] = {
+      {"XPosi", 0xFFFFFF38, xPosi, -200},  // taken as stored, off-screen or not
+      {"YPosi", 0x80000000, yPosi, std::numeric_limits<std::int32_t>::min()},
+      {"XSize", 0x00012345, xSize, 0x2345},
+      {"XSize", 0xFFFFFFFF, xSize, 0xFFFF},
+      {"YSize", 0x7FFF0000, ySize, 0},
+      {"FontColor0", 0xFF123456, color0, 0xFF123456},  // no mask on colours
+      {"BackColor", 0x00808080, back, 0x00808080},
+      {"Italic", 2, italic, 0},
+      {"Italic", 0, italic, 0},
+      {"Underline", 3, underline, 1},
+      {"Bold", 0xFFFFFFFF, bold, 1},
+      {"FontSize", 40, fontSize, 7},
+      {"FontSize", 32, fontSize, 32},
+      {"FontSize", 33, fontSize, 0},
+      {"FontSize", 0xFFFFFFFB, fontSize, -5},  // -5: the remainder keeps the sign
+      {"FontSize", 0xFFFFFFDE, fontSize, -1},  // -34
+      {"FontSize", 65531, fontSize, 26},       // a 16-bit -5 saved zero-extended
+      {"FontSize", 0x80000000, fontSize, -2},  // INT32_MIN % 33
+      {"FontSize", 0x7FFFFFFF, fontSize, 1},   // INT32_MAX % 33
+      {"TopWindow", 0x10, topWindow, 0},
+      {"NonTitle", 0, nonTitle, 0},
+      {"TimeFormat", 15, timeFormat, 7},
+      {"TimeFormat", 0xFFFFFFF8, timeFormat, 0},
+      {"Language", 3, language, 1},
+      {"Speed", 0xFFFFFFFF, speed, -1},  // taken as stored; the time model copes
+      {"Speed", 0x7FFFFFFF, speed, std::numeric_limits<std::int32_t>::max()},
+      {"BASE", 2, base, 0},
+      {"BASE", 0, base, 0},
+  };
+  for (const FieldCase& c : cases) {
+    MemoryStore store;
+    store.PutDword(c.Name, c.Stored);
+    const ClockSettings settings = Loaded(store);
+    EXPECT_EQ(c.Expected, c.Field(settings)) << c.Name << " stored as " << c.Stored;
+  }
+}
+
+TEST(LoadFields, AMissingOrOddValueLeavesTheOthersAlone) {
+  MemoryStore store;
+  store.PutDword("XPosi", 10);
+  store.Put("YPosi", {0x01, 0x02});                                // short: low bytes only
+  store.Put("XSize", {1, 2, 3, 4, 5, 6, 7, 8});                    // too long: default
+  store.Values["YSize"] = {StoredType::String, TextBytes("400")};  // any type, raw bytes
+  store.PutDword("Speed", 12345);
+  const ClockSettings settings = Loaded(store);
+
+  ClockSettings expected;
+  expected.XPosi = 10;
+  expected.YPosi = 0x0201;  // over the default 70 = 0x46, both of its low bytes replaced
+  expected.XSize = 350;
+  expected.YSize = 0x3034;  // the bytes '4' '0' '0', then only their low 16 bits
+  expected.Speed = 12345;
+  expected.StartTime = kNow;
+  ExpectSameSettings(expected, settings);
+}
+
+TEST(LoadFields, FontNameEmptyMissingOrTooLong) {
+  const StringCase cases[] = {
+      {"missing", false, {}, "Arial"},
+      {"stored empty", true, {}, ""},
+      {"stored without zero", true, TextBytes("Lucida Console"), "Lucida Console"},
+      {"longer than the face field", true, TextBytes(Repeated('q', 40)), Repeated('q', 31)},
+      {"longer than the read buffer", true, TextBytes(Repeated('q', 300)), "Arial"},
+  };
+  for (const StringCase& c : cases) {
+    MemoryStore store;
+    if (c.Found) store.Values["FontName"] = {StoredType::String, c.Stored};
+    EXPECT_EQ(c.Expected, std::string(Loaded(store).FontName)) << c.What;
+  }
+}
+
+TEST(LoadFields, StartTimeJoinsItsHalvesAndZeroMeansNow) {
+  struct Case {
+    const char* What;
+    const std::uint32_t* Low;  // nullptr: missing
+    const std::uint32_t* High;
+    ClockTicks Expected;
+  };
+  const std::uint32_t zero = 0, one = 1, five = 5, all = 0xFFFFFFFF, top = 0x80000000,
+                      belowTop = 0x7FFFFFFF;
+  const Case cases[] = {
+      {"both missing", nullptr, nullptr, kNow},
+      {"both stored as 0", &zero, &zero, kNow},
+      {"low missing, high 0", nullptr, &zero, kNow},
+      {"low 0, high 1", &zero, &one, ClockTicks{1} << 32},
+      {"low 5, high missing", &five, nullptr, 5},
+      {"both halves all ones", &all, &all, -1},
+      {"high half with its top bit", &zero, &top, std::numeric_limits<ClockTicks>::min()},
+      {"largest tick", &all, &belowTop, std::numeric_limits<ClockTicks>::max()},
+  };
+  for (const Case& c : cases) {
+    MemoryStore store;
+    if (c.Low != nullptr) store.PutDword("StartTime", *c.Low);
+    if (c.High != nullptr) store.PutDword("StartTime2", *c.High);
+    EXPECT_EQ(c.Expected, Loaded(store).StartTime) << c.What;
+  }
+}
+
+// Whatever bytes the store holds, every field comes out within its rule and the face name
+// within its field; the sanitizers catch any overrun or undefined arithmetic on the way.
+TEST(LoadFields, AnyStoredBytesGiveFieldsWithinTheirRules) {
+  std::mt19937 random(20261220);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<std::size_t> numberLength(0, 8);
+  std::uniform_int_distribution<std::size_t> textLength(0, 300);
+  for (int round = 0; round < 2000; ++round) {
+    MemoryStore store;
+    for (const std::string& name : kValueNames) {
+      if (byte(random) < 16) continue;  // now and then a missing value
+      const std::size_t length = name == "FontName" ? textLength(random) : numberLength(random);
+      Bytes data(length);
+      for (std::uint8_t& b : data)
+        b = static_cast<std::uint8_t>(byte(random) < 8 ? 0 : byte(random));
+      store.Put(name, data);
+    }
+    const ClockSettings s = Loaded(store);
+    ASSERT_LE(s.XSize, 0xFFFF);
+    ASSERT_GE(s.XSize, 0);
+    ASSERT_LE(s.YSize, 0xFFFF);
+    ASSERT_GE(s.YSize, 0);
+    for (std::uint16_t flag : {s.Italic, s.Underline, s.Bold, s.TopWindow, s.NonTitle}) {
+      ASSERT_LE(flag, 1);
+    }
+    ASSERT_LE(s.FontSize, 32);
+    ASSERT_GE(s.FontSize, -32);
+    ASSERT_LE(s.TimeFormat, 7u);
+    ASSERT_LE(s.Language, 1u);
+    ASSERT_LE(s.BASE, 1u);
+    ASSERT_NE(nullptr, std::memchr(s.FontName, 0, kFontNameSize));
+  }
+}
+
+// --- StoreFields ---------------------------------------------------------------------------
+
+TEST(StoreFields, WritesTheTwentyValuesAsStored) {
+  ClockSettings settings;
+  settings.XPosi = -3;
+  settings.YPosi = 70;
+  settings.XSize = 0x1234;
+  settings.YSize = 135;
+  settings.FontColor0 = 0x00102030;
+  settings.FontColor1 = 0x0000FFFF;
+  settings.BackColor = 0;
+  settings.Italic = 1;
+  settings.Underline = 0;
+  settings.Bold = 1;
+  std::strcpy(settings.FontName, "Verdana");
+  settings.FontSize = -5;
+  settings.TopWindow = 1;
+  settings.NonTitle = 0;
+  settings.TimeFormat = 6;
+  settings.Language = 1;
+  settings.Speed = 99'999'999;
+  settings.BASE = 0;
+  settings.StartTime = 0x0123456789ABCDEF;
+
+  MemoryStore store;
+  StoreFields(settings, store);
+  EXPECT_EQ(kValueNames, store.WriteOrder);
+
+  auto dword = [](std::uint32_t v) { return StoredValue{StoredType::Dword, DwordBytes(v)}; };
+  const std::map<std::string, StoredValue> expected = {
+      {"XPosi", dword(0xFFFFFFFD)},
+      {"YPosi", dword(70)},
+      {"XSize", dword(0x1234)},
+      {"YSize", dword(135)},
+      {"FontColor0", dword(0x00102030)},
+      {"FontColor1", dword(0x0000FFFF)},
+      {"BackColor", dword(0)},
+      {"Italic", dword(1)},
+      {"Underline", dword(0)},
+      {"Bold", dword(1)},
+      {"FontName", {StoredType::String, TextBytes("Verdana")}},  // no terminating zero
+      {"FontSize", dword(65531)},                                // zero-extended
+      {"TopWindow", dword(1)},
+      {"NonTitle", dword(0)},
+      {"TimeFormat", dword(6)},
+      {"Language", dword(1)},
+      {"Speed", dword(99'999'999)},
+      {"BASE", dword(0)},
+      {"StartTime", dword(0x89ABCDEF)},
+      {"StartTime2", dword(0x01234567)},
+  };
+  for (const auto& [name, value] : expected) {
+    EXPECT_EQ(value, store.Values[name]) << name;
+  }
+}
+
+TEST(StoreFields, AnUnterminatedFaceNameIsWrittenWithinItsField) {
+  ClockSettings settings;
+  std::memset(settings.FontName, 'k', kFontNameSize);
+  MemoryStore store;
+  StoreFields(settings, store);
+  EXPECT_EQ(TextBytes(Repeated('k', kFontNameSize)), store.Values["FontName"].Data);
+}
+
+TEST(StoreFields, ASavedRecordLoadsBackUnchanged) {
+  ClockSettings settings;
+  settings.XPosi = std::numeric_limits<std::int32_t>::min();
+  settings.YPosi = -1;
+  settings.XSize = 0xFFFF;
+  settings.YSize = 1;
+  settings.FontColor0 = 0x00ABCDEF;
+  settings.FontColor1 = 0;
+  settings.BackColor = 0x00FFFFFF;
+  settings.Italic = 0;
+  settings.Underline = 1;
+  settings.Bold = 1;
+  std::strcpy(settings.FontName, Repeated('N', 31).c_str());
+  settings.FontSize = 32;
+  settings.TopWindow = 1;
+  settings.NonTitle = 0;
+  settings.TimeFormat = 7;
+  settings.Language = 1;
+  settings.Speed = std::numeric_limits<std::int32_t>::max();
+  settings.BASE = 0;
+  for (ClockTicks start :
+       {ClockTicks{1}, ClockTicks{1} << 32, ClockTicks{-1}, std::numeric_limits<ClockTicks>::min(),
+        std::numeric_limits<ClockTicks>::max()}) {
+    settings.StartTime = start;
+    MemoryStore store;
+    StoreFields(settings, store);
+    ExpectSameSettings(settings, Loaded(store));
+  }
+
+  std::strcpy(settings.FontName, "");  // an empty face name stays empty
+  MemoryStore store;
+  StoreFields(settings, store);
+  EXPECT_EQ(Bytes{}, store.Values["FontName"].Data);
+  EXPECT_STREQ("", Loaded(store).FontName);
+}
+
+// A negative FontSize only comes from a hand-edited store; saved zero-extended, it comes back
+// on the next load as the remainder of the 16-bit pattern, a size within 0..32.
+TEST(StoreFields, ANegativeFontSizeComesBackAsTheRemainderOfItsSixteenBits) {
+  MemoryStore store;
+  store.PutDword("FontSize", 0xFFFFFFFB);
+  ClockSettings settings = Loaded(store);
+  ASSERT_EQ(-5, settings.FontSize);
+  StoreFields(settings, store);
+  EXPECT_EQ(DwordBytes(65531), store.Values["FontSize"].Data);
+  EXPECT_EQ(26, Loaded(store).FontSize);
+}
+
+TEST(StoreFields, AStartTimeOfZeroIsReplacedOnlyAtTheNextLoad) {
+  MemoryStore store;
+  store.PutDword("StartTime", 0);
+  store.PutDword("StartTime2", 0);
+  const ClockSettings settings = Loaded(store, kNow);
+  EXPECT_EQ(DwordBytes(0), store.Values["StartTime"].Data);  // loading writes nothing
+  StoreFields(settings, store);
+  EXPECT_EQ(kNow, Loaded(store, kNow + 1).StartTime);
+}
+
+}  // namespace
