@@ -1,0 +1,92 @@
+// Entry of the clock: one running copy, the clock window at its remembered place, two refresh
+// timers and the message loop.
+#include <windows.h>
+
+#include "app/main_window.h"
+#include "app/paint_clock.h"
+#include "app/placement.h"
+#include "app/refresh_timers.h"
+#include "core/clock_ticks.h"
+#include "settings/clock_settings.h"
+#include "settings/settings_store.h"
+
+namespace {
+// What the program returns when it cannot make its window at all. The start-up reports
+// nothing then: there is no window to own a message, and no settings are saved.
+constexpr int kNoWindowExitCode = 1;
+
+// A running copy comes to the front, with its open dialog if it has one.
+bool SurfaceRunningCopy() {
+  HWND running = FindWindowA(kClockClassName, nullptr);
+  if (running == nullptr) return false;
+  HWND popup = GetLastActivePopup(running);
+  BringWindowToTop(popup != nullptr ? popup : running);
+  return true;
+}
+
+void RegisterClockClass(HINSTANCE instance) {
+  WNDCLASSA windowClass{};
+  windowClass.style = kClockClassStyle;
+  windowClass.lpfnWndProc = MainWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, kClockIconName);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+  windowClass.lpszClassName = kClockClassName;
+  RegisterClassA(&windowClass);
+}
+
+HWND CreateClockWindow(HINSTANCE instance) {
+  return CreateWindowExA(kClockExStyle, kClockClassName, kClockClassName, kTitledStyle,
+                         Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize, nullptr,
+                         nullptr, instance, nullptr);
+}
+
+void ApplyWindowModes(HWND window) {
+  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
+  SetWindowPos(window, Settings.TopWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED);
+}
+
+bool StartTimer(HWND window, UINT_PTR id, UINT interval, const char* failureText) {
+  if (SetTimer(window, id, interval, nullptr) != 0) return true;
+  MessageBoxA(window, failureText, kClockClassName, MB_ICONWARNING | MB_OK);
+  return false;
+}
+
+int RunMessageLoop() {
+  MSG message{};
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {
+  if (SurfaceRunningCopy()) return 0;
+  if (previousInstance == nullptr) RegisterClockClass(instance);
+  ModuleInstance = instance;
+  LoadSettings();
+  ResetClockFont();
+  InitCycle();
+  ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+  ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+  ClampPlacement(Settings, ScreenWidth, ScreenHeight);
+
+  MainWindow = CreateClockWindow(instance);
+  if (MainWindow == nullptr) return kNoWindowExitCode;
+  ApplyWindowModes(MainWindow);
+  // A timer that cannot be made ends the program before the window shows, without saving.
+  if (!StartTimer(MainWindow, kThisComputerTimer, kThisComputerInterval, "Error SetTimer(1).")) {
+    return 0;
+  }
+  if (!StartTimer(MainWindow, kOtherPartyTimer, kOtherPartyStartInterval, "Error SetTimer(2).")) {
+    return 0;
+  }
+  UpdateOtherTimer(MainWindow);
+  ShowWindow(MainWindow, showCommand);
+  UpdateWindow(MainWindow);
+  return RunMessageLoop();
+}

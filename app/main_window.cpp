@@ -1,0 +1,189 @@
+#include "app/main_window.h"
+
+#include "app/clock_colour.h"
+#include "app/dialog_hooks.h"
+#include "app/gdi_owners.h"
+#include "app/paint_clock.h"
+#include "app/refresh_timers.h"
+#include "app/title_text.h"
+#include "resources/resource_ids.h"
+#include "settings/clock_settings.h"
+#include "settings/settings_store.h"
+
+HWND MainWindow = nullptr;
+HINSTANCE ModuleInstance = nullptr;
+std::int32_t ScreenWidth = 0;
+std::int32_t ScreenHeight = 0;
+
+namespace {
+// The class background brush made from BackColor; the class keeps using it until replaced.
+BrushObject BackgroundBrush;
+
+// SC_MOVE with all four low bits set: the system's move loop, as when the caption is dragged.
+constexpr WPARAM kDragMove = 0xF01F;
+// Insert-after values and flags for SetWindowPos that change only stacking and frame.
+constexpr UINT kRestackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x0023
+
+HWND StackingFor(std::uint16_t topWindow) {
+  return topWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
+}
+
+UINT CheckFor(std::uint16_t flag) {
+  return flag != 0 ? MF_CHECKED : MF_UNCHECKED;
+}
+
+void OnCreate(HWND window) {
+  ApplyBackColor(window);
+  UpdateTitle(window);
+}
+
+void OnDestroy(HWND window) {
+  KillTimer(window, kThisComputerTimer);
+  KillTimer(window, kOtherPartyTimer);
+  PostQuitMessage(0);
+  SaveSettings();
+}
+
+// The geometry fields always hold the outer rectangle, so that the next start opens here.
+void OnMoveOrSize(HWND window) {
+  RECT outer{};
+  if (!GetWindowRect(window, &outer)) return;
+  Settings.XPosi = outer.left;
+  Settings.YPosi = outer.top;
+  Settings.XSize = outer.right - outer.left;
+  Settings.YSize = outer.bottom - outer.top;
+}
+
+void OnDisplayChange(HWND window, LPARAM lParam) {
+  ScreenWidth = LOWORD(lParam);
+  ScreenHeight = HIWORD(lParam);
+  MoveWindow(window, Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize, TRUE);
+}
+
+void OnTimer(HWND window, WPARAM timerId) {
+  if (timerId == kThisComputerTimer) PaintClock(window, 0, kThisComputerLine);
+  if (timerId == kOtherPartyTimer) PaintClock(window, 0, kOtherPartyLine);
+}
+
+void ToggleTopWindow(HWND window) {
+  Settings.TopWindow ^= 1;
+  SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
+}
+
+void ToggleNonTitle(HWND window) {
+  Settings.NonTitle ^= 1;
+  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kRestackFlags);
+  // The style value lacks WS_VISIBLE.
+  ShowWindow(window, SW_SHOW);
+}
+
+void OnMenuCommand(HWND window, WORD command) {
+  switch (command) {
+    case IDM_ABOUT:
+      OpenAboutBox(window);
+      break;
+    case IDM_SETTINGS:
+      OpenSettingBox(window);
+      break;
+    case IDM_EXIT:
+      SendMessageA(window, WM_CLOSE, 0, 0);
+      break;
+    case IDM_TOPWINDOW:
+      ToggleTopWindow(window);
+      break;
+    case IDM_NONTITLE:
+      ToggleNonTitle(window);
+      break;
+    default:
+      break;
+  }
+}
+
+void OnLeftButtonDown(HWND window, LPARAM lParam) {
+  // Without a caption the whole client area is the handle to drag the window by.
+  if (Settings.NonTitle != 0) DefWindowProcA(window, WM_SYSCOMMAND, kDragMove, lParam);
+}
+
+void OnRightButtonDown(HWND window, LPARAM lParam) {
+  const LoadedMenu menu(LoadMenuA(ModuleInstance, kPopupMenuName));
+  HMENU popup = menu.Get() != nullptr ? GetSubMenu(menu.Get(), 0) : nullptr;
+  if (popup != nullptr) {
+    SetMenuDefaultItem(popup, 0, TRUE);
+    CheckMenuItem(popup, IDM_TOPWINDOW, MF_BYCOMMAND | CheckFor(Settings.TopWindow));
+    CheckMenuItem(popup, IDM_NONTITLE, MF_BYCOMMAND | CheckFor(Settings.NonTitle));
+    POINT at{LOWORD(lParam), HIWORD(lParam)};
+    ClientToScreen(window, &at);
+    TrackPopupMenu(popup, 0, at.x, at.y, 0, window, nullptr);
+  }
+  UpdateWindow(window);
+}
+}  // namespace
+
+DWORD ClockWindowStyle(std::uint16_t nonTitle) {
+  return nonTitle != 0 ? kCaptionlessStyle : kTitledStyle;
+}
+
+void UpdateTitle(HWND window) {
+  char title[kTitleTextSize];
+  FormatTitle(title, Settings.Speed);
+  SetWindowTextA(window, title);
+}
+
+void ApplyBackColor(HWND window) {
+  BrushObject brush(CreateSolidBrush(ClockColour(Settings.BackColor)));
+  if (brush.Get() == nullptr) return;
+  SetClassLongPtrA(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush.Get()));
+  // The class no longer refers to the previous brush, so it can go.
+  BackgroundBrush = std::move(brush);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(window);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy(window);
+      return 0;
+    case WM_MOVE:
+    case WM_SIZE:
+      OnMoveOrSize(window);
+      return 0;
+    case WM_PAINT:
+      PaintClock(window, 1, kBothLines);
+      return 0;
+    case WM_PRINTCLIENT:
+      PrintClock(window, reinterpret_cast<HDC>(wParam), lParam);
+      return 0;
+    case WM_QUERYENDSESSION:
+      SaveSettings();
+      break;
+    case WM_WININICHANGE:
+    case WM_TIMECHANGE:
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_DISPLAYCHANGE:
+      OnDisplayChange(window, lParam);
+      return 0;
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+      OnMenuCommand(window, LOWORD(wParam));
+      break;
+    case WM_TIMER:
+      OnTimer(window, wParam);
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(window, lParam);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      PostMessageA(window, WM_COMMAND, IDM_NONTITLE, 0);
+      return 0;
+    case WM_RBUTTONDOWN:
+      OnRightButtonDown(window, lParam);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -1,0 +1,149 @@
+#include "app/paint_clock.h"
+
+#include <cstddef>
+
+#include "app/clock_colour.h"
+#include "app/clock_labels.h"
+#include "app/clock_layout.h"
+#include "app/gdi_owners.h"
+#include "core/date_text.h"
+#include "core/number_text.h"
+#include "core/time_rate.h"
+#include "settings/clock_settings.h"
+
+ClockTicks NowSnapshot = 0;
+
+namespace {
+LOGFONTA ClockFont;
+
+// Shift-JIS, the encoding of every Japanese text of the clock face.
+constexpr UINT kClockTextCodePage = 932;
+constexpr std::size_t kWideTextSize = 64;  // more than any clock text or label holds
+
+// Draws a Shift-JIS (or plain ASCII) text. Converting it to UTF-16 shows the Japanese texts on
+// every system, not only where the ANSI code page happens to be 932.
+void DrawClockText(HDC dc, int x, int y, UINT alignment, const char* text, std::size_t length) {
+  SetTextAlign(dc, alignment);
+  const int byteCount = static_cast<int>(length < kWideTextSize ? length : kWideTextSize);
+  wchar_t wide[kWideTextSize];
+  const int wideCount = MultiByteToWideChar(kClockTextCodePage, 0, text, byteCount, wide,
+                                            static_cast<int>(kWideTextSize));
+  if (wideCount > 0) {
+    TextOutW(dc, x, y, wide, wideCount);
+  } else {
+    TextOutA(dc, x, y, text, byteCount);
+  }
+}
+
+void FillClockFont(std::int16_t textHeight) {
+  ClockFont.lfHeight = textHeight;
+  ClockFont.lfWidth = 0;
+  ClockFont.lfWeight = Settings.Bold != 0 ? FW_BOLD : FW_NORMAL;
+  ClockFont.lfItalic = static_cast<BYTE>(Settings.Italic);
+  ClockFont.lfUnderline = static_cast<BYTE>(Settings.Underline);
+  // The face field holds 31 characters and the terminator; a longer name is cut.
+  constexpr std::size_t kFaceLength = LF_FACESIZE - 1;
+  std::size_t i = 0;
+  for (; i < kFaceLength && i < kFontNameSize && Settings.FontName[i] != '\0'; ++i) {
+    ClockFont.lfFaceName[i] = Settings.FontName[i];
+  }
+  ClockFont.lfFaceName[i] = '\0';
+}
+
+void DrawThisComputerLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
+                          const ClockFaceTimes& times) {
+  SetTextColor(dc, ClockColour(Settings.FontColor0));
+  if (withLabel) {
+    char label[kLabelTextSize];
+    const std::size_t length = FormatThisLabel(label, Settings.BASE, Settings.Language);
+    DrawClockText(dc, layout.LabelX, layout.Label1Bottom, TA_LEFT | TA_BOTTOM, label, length);
+  }
+  char dateText[kClockTextSize];
+  char timeText[kClockTextSize];
+  std::uint16_t dateLength = 0;
+  std::uint16_t timeLength = 0;
+  FormatDateTime(times.ThisDate, dateText, dateLength, timeText, timeLength, 0.0,
+                 Settings.TimeFormat, Settings.Language);
+  DrawClockText(dc, layout.SplitX, layout.Line1Bottom, TA_RIGHT | TA_BOTTOM, dateText, dateLength);
+  DrawClockText(dc, layout.SplitX, layout.Line1Bottom, TA_LEFT | TA_BOTTOM, timeText, timeLength);
+}
+
+void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
+                        const ClockFaceTimes& times) {
+  SetTextColor(dc, ClockColour(Settings.FontColor1));
+  if (withLabel) {
+    char percent[kRateTextSize];
+    FormatRatePercent(percent, times.TimeRate);
+    char label[kLabelTextSize];
+    const std::size_t length = FormatOtherLabel(label, Settings.BASE, Settings.Language, percent);
+    DrawClockText(dc, layout.LabelX, layout.Label2Top, TA_LEFT | TA_TOP, label, length);
+  }
+  char dateText[kClockTextSize];
+  char timeText[kClockTextSize];
+  std::uint16_t dateLength = 0;
+  std::uint16_t timeLength = 0;
+  FormatDateTime(times.OtherDate, dateText, dateLength, timeText, timeLength, times.TimeRate,
+                 Settings.TimeFormat, Settings.Language);
+  DrawClockText(dc, layout.SplitX, layout.Line2Top, TA_RIGHT | TA_TOP, dateText, dateLength);
+  DrawClockText(dc, layout.SplitX, layout.Line2Top, TA_LEFT | TA_TOP, timeText, timeLength);
+}
+}  // namespace
+
+void ResetClockFont() {
+  ClockFont = LOGFONTA{};
+  ClockFont.lfCharSet = DEFAULT_CHARSET;
+  ClockFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  ClockFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  ClockFont.lfQuality = DEFAULT_QUALITY;
+}
+
+ClockFaceTimes ReadClockFaceTimes() {
+  ClockFaceTimes times{};
+  times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
+  CurrentTicks(NowSnapshot);
+  TicksToDate(times.ThisDate, NowSnapshot);
+  const ClockTicks otherTime = ProjectOtherTime(NowSnapshot, Settings.StartTime, times.TimeRate);
+  TicksToDate(times.OtherDate, otherTime);
+  return times;
+}
+
+void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
+                   const ClockFaceTimes& times) {
+  const ClockFaceLayout layout = ClockLayout(client.right - client.left, client.bottom - client.top,
+                                             Settings.FontSize, Settings.BASE);
+  FillClockFont(layout.TextHeight);
+  // A font that cannot be made leaves the context's current font in use.
+  const FontObject font(CreateFontIndirectA(&ClockFont));
+  const SelectedObject selectedFont(dc, font.Get());
+  // Opaque text boxes of the background colour cover what the line showed before.
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, ClockColour(Settings.BackColor));
+
+  const bool drawLabels = withLabels && layout.LabelsAllowed;
+  if ((lines & kThisComputerLine) != 0) DrawThisComputerLine(dc, layout, drawLabels, times);
+  if ((lines & kOtherPartyLine) != 0) DrawOtherPartyLine(dc, layout, drawLabels, times);
+}
+
+void PaintClock(HWND window, std::uint16_t fromPaintMessage, unsigned lines) {
+  const ClockFaceTimes times = ReadClockFaceTimes();
+  RECT client{};
+  GetClientRect(window, &client);
+  if (fromPaintMessage != 0) {
+    const PaintContext dc(window);
+    DrawClockFace(dc.Get(), client, lines, true, times);
+  } else {
+    const WindowContext dc(window);
+    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, false, times);
+  }
+}
+
+void PrintClock(HWND window, HDC dc, LPARAM options) {
+  const ClockFaceTimes times = ReadClockFaceTimes();
+  RECT client{};
+  GetClientRect(window, &client);
+  if ((options & PRF_ERASEBKGND) != 0) {
+    const BrushObject background(CreateSolidBrush(ClockColour(Settings.BackColor)));
+    if (background.Get() != nullptr) FillRect(dc, &client, background.Get());
+  }
+  DrawClockFace(dc, client, kBothLines, true, times);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The clock face: both clock lines of the window and, on full repaints, their labels.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/clock_ticks.h"
+
+// Bits of the lines argument.
+constexpr unsigned kThisComputerLine = 1;
+constexpr unsigned kOtherPartyLine = 2;
+constexpr unsigned kBothLines = kThisComputerLine | kOtherPartyLine;
+
+// The wall clock as read by the latest repaint; the start-time page takes it as the present.
+extern ClockTicks NowSnapshot;
+
+// The two moments a repaint shows, read once per repaint.
+struct ClockFaceTimes {
+  ClockDate ThisDate;
+  ClockDate OtherDate;
+  double TimeRate;
+};
+
+// Zeroes the clock font description; start-up calls it once before the window exists.
+void ResetClockFont();
+
+// Reads the wall clock into NowSnapshot and projects the other party's clock from it.
+ClockFaceTimes ReadClockFaceTimes();
+
+// Draws the chosen lines (and the labels, when withLabels and the client is tall enough) into
+// dc for a client rectangle whose left and top are 0. Every way of drawing the face ends here:
+// a repaint, a timer tick, or a print into a memory bitmap.
+void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
+                   const ClockFaceTimes& times);
+
+// Repaints the chosen lines of window: with labels and the context of BeginPaint when
+// fromPaintMessage is not 0, else without labels through GetDC.
+void PaintClock(HWND window, std::uint16_t fromPaintMessage, unsigned lines);
+
+// WM_PRINTCLIENT: the whole face with labels into dc, on the background when asked to erase.
+void PrintClock(HWND window, HDC dc, LPARAM options);
