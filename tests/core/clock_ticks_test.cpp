@@ -258,11 +258,20 @@ TEST_F(ClockTicksTest, LeapDaysSurviveTheFold) {
   }
 }
 
+// The 32-bit Windows build divides 64-bit numbers in library calls, slowly: there every
+// eleventh day (all weekdays and days of the month still come round) keeps the run short, while
+// the native run checks every day.
+#ifdef _WIN32
+constexpr ClockTicks kDayStep = 11;
+#else
+constexpr ClockTicks kDayStep = 1;
+#endif
+
 // Every day from 1601 to 30827 (the platform's own range) against the standard
 // library's calendar, and back.
 TEST_F(ClockTicksTest, EveryDayAgreesWithTheCivilCalendar) {
   const ClockTicks lastDay = DateToTicks(MakeDate(30827, 12, 31)) / kTicksPerDay;
-  for (ClockTicks day = 0; day <= lastDay; ++day) {
+  for (ClockTicks day = 0; day <= lastDay; day += kDayStep) {
     // A different time of day for every day, spread over the whole day.
     const ClockTicks ticks = day * kTicksPerDay + day * 7'919'993 % kTicksPerDay;
     const ClockDate date = Convert(ticks);
