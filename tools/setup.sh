@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
-  wine wine32:i386 xvfb xauth x11-apps imagemagick
+  wine wine32:i386 xvfb xauth x11-apps x11-utils imagemagick
   fonts-wine fonts-ipafont-gothic fonts-liberation
 )
 
