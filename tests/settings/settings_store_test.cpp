@@ -1,0 +1,406 @@
+// The store against Wine's registry, in the test prefix. Each test starts without the key.
+#include "settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/clock_ticks.h"
+#include "settings/clock_settings.h"
+
+namespace {
+
+constexpr const char* kKeyPath = "Software\\Ostrafen\\Zelv";
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes DwordBytes(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+Bytes TextBytes(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
+
+// UTF-16LE bytes of an ASCII text, without a terminating zero.
+Bytes WideBytes(const std::wstring& text) {
+  Bytes bytes;
+  for (wchar_t c : text) {
+    bytes.push_back(static_cast<std::uint8_t>(c));
+    bytes.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(c) >> 8));
+  }
+  return bytes;
+}
+
+struct RawValue {
+  bool Found = false;
+  DWORD Type = 0;
+  Bytes Data;
+};
+
+// The test's own handle on the key, to plant values and to look at what a save left.
+class TestKey {
+ public:
+  TestKey() {
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key_, nullptr) != ERROR_SUCCESS) {
+      key_ = nullptr;
+    }
+  }
+  TestKey(const TestKey&) = delete;
+  TestKey& operator=(const TestKey&) = delete;
+  ~TestKey() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  HKEY Get() const { return key_; }
+
+  // A guard byte after the data, so the platform never takes a zero it finds behind a text
+  // for one the text was meant to carry.
+  void Put(const char* name, DWORD type, const Bytes& data) {
+    Bytes guarded = data;
+    guarded.push_back(0xFF);
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegSetValueExA(key_, name, 0, type, guarded.data(), static_cast<DWORD>(data.size())))
+        << name;
+  }
+  void PutDword(const char* name, std::uint32_t value) { Put(name, REG_DWORD, DwordBytes(value)); }
+
+  RawValue GetWide(const wchar_t* name) const {
+    RawValue raw;
+    BYTE buffer[1024] = {};
+    DWORD size = sizeof buffer;
+    raw.Found = RegQueryValueExW(key_, name, nullptr, &raw.Type, buffer, &size) == ERROR_SUCCESS;
+    if (raw.Found) raw.Data.assign(buffer, buffer + size);
+    return raw;
+  }
+
+  RawValue Get(const char* name) const {
+    RawValue raw;
+    BYTE buffer[1024] = {};
+    DWORD size = sizeof buffer;
+    raw.Found = RegQueryValueExA(key_, name, nullptr, &raw.Type, buffer, &size) == ERROR_SUCCESS;
+    if (raw.Found) raw.Data.assign(buffer, buffer + size);
+    return raw;
+  }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+bool KeyExists() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+ClockSettings Junk() {
+  ClockSettings s;
+  s.XPosi = s.YPosi = s.XSize = s.YSize = -7;
+  s.FontColor0 = s.FontColor1 = s.BackColor = s.TimeFormat = s.Language = s.BASE = 0xA5A5A5A5;
+  s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0xA5A5;
+  std::memset(s.FontName, 'J', kFontNameSize);
+  s.FontSize = -7;
+  s.Speed = -7;
+  s.StartTime = -7;
+  return s;
+}
+
+// Everything a user could set through the dialog, none of it at its default.
+ClockSettings Chosen() {
+  ClockSettings s;
+  s.XPosi = -120;
+  s.YPosi = 2000;
+  s.XSize = 640;
+  s.YSize = 0xFFFF;
+  s.FontColor0 = 0x00102030;
+  s.FontColor1 = 0x00405060;
+  s.BackColor = 0x00FFFFFF;
+  s.Italic = 0;
+  s.Underline = 1;
+  s.Bold = 1;
+  std::strcpy(s.FontName, "Courier New");
+  s.FontSize = 32;
+  s.TopWindow = 1;
+  s.NonTitle = 0;
+  s.TimeFormat = 5;
+  s.Language = 1;
+  s.Speed = 12'345'678;
+  s.BASE = 0;
+  s.StartTime = 0x0123456789ABCDEF;
+  return s;
+}
+
+void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
+  EXPECT_EQ(expected.XPosi, actual.XPosi);
+  EXPECT_EQ(expected.YPosi, actual.YPosi);
+  EXPECT_EQ(expected.XSize, actual.XSize);
+  EXPECT_EQ(expected.YSize, actual.YSize);
+  EXPECT_EQ(expected.FontColor0, actual.FontColor0);
+  EXPECT_EQ(expected.FontColor1, actual.FontColor1);
+  EXPECT_EQ(expected.BackColor, actual.BackColor);
+  EXPECT_EQ(expected.Italic, actual.Italic);
+  EXPECT_EQ(expected.Underline, actual.Underline);
+  EXPECT_EQ(expected.Bold, actual.Bold);
+  EXPECT_STREQ(expected.FontName, actual.FontName);
+  EXPECT_EQ(expected.FontSize, actual.FontSize);
+  EXPECT_EQ(expected.TopWindow, actual.TopWindow);
+  EXPECT_EQ(expected.NonTitle, actual.NonTitle);
+  EXPECT_EQ(expected.TimeFormat, actual.TimeFormat);
+  EXPECT_EQ(expected.Language, actual.Language);
+  EXPECT_EQ(expected.Speed, actual.Speed);
+  EXPECT_EQ(expected.BASE, actual.BASE);
+  EXPECT_EQ(expected.StartTime, actual.StartTime);
+}
+
+class SettingsStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoveKey();
+    ASSERT_FALSE(KeyExists());
+    Settings = Junk();
+  }
+  void TearDown() override { RemoveKey(); }
+
+  // The key has no subkeys, but a hand-edited one might.
+  static void RemoveKey() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, kKeyPath);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kKeyPath);
+  }
+};
+
+TEST_F(SettingsStore, FirstRunTakesEveryDefaultAndStartsNow) {
+  ClockTicks before = 0, after = 0;
+  CurrentTicks(before);
+  LoadSettings();
+  CurrentTicks(after);
+
+  ClockSettings expected;
+  expected.StartTime = Settings.StartTime;
+  ExpectSameSettings(expected, Settings);
+  EXPECT_LE(before, Settings.StartTime);
+  EXPECT_LE(Settings.StartTime, after);
+  EXPECT_FALSE(KeyExists()) << "loading must not create the key";
+}
+
+TEST_F(SettingsStore, ASaveLeavesExactlyTheStoredFormat) {
+  Settings = Chosen();
+  Settings.FontSize = -5;
+  SaveSettings();
+
+  const TestKey key;
+  ASSERT_NE(nullptr, key.Get());
+  struct Expected {
+    const char* Name;
+    std::uint32_t Value;
+  };
+  const Expected numbers[] = {
+      {"XPosi", 0xFFFFFF88},
+      {"YPosi", 2000},
+      {"XSize", 640},
+      {"YSize", 0xFFFF},
+      {"FontColor0", 0x102030},
+      {"FontColor1", 0x405060},
+      {"BackColor", 0xFFFFFF},
+      {"Italic", 0},
+      {"Underline", 1},
+      {"Bold", 1},
+      {"FontSize", 65531},
+      {"TopWindow", 1},
+      {"NonTitle", 0},
+      {"TimeFormat", 5},
+      {"Language", 1},
+      {"Speed", 12'345'678},
+      {"BASE", 0},
+      {"StartTime", 0x89ABCDEF},
+      {"StartTime2", 0x01234567},
+  };
+  for (const Expected& e : numbers) {
+    const RawValue raw = key.Get(e.Name);
+    ASSERT_TRUE(raw.Found) << e.Name;
+    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), raw.Type) << e.Name;
+    EXPECT_EQ(DwordBytes(e.Value), raw.Data) << e.Name;
+  }
+  // The registry holds texts as UTF-16, so the wide view shows what was stored. The text is
+  // handed over without its terminating zero; the platform (Wine as NT) counts a zero that
+  // follows the data in memory, as the record's face field has, so either may be stored.
+  const RawValue face = key.GetWide(L"FontName");
+  ASSERT_TRUE(face.Found);
+  EXPECT_EQ(static_cast<DWORD>(REG_SZ), face.Type);
+  Bytes terminated = WideBytes(L"Courier New");
+  terminated.insert(terminated.end(), {0, 0});
+  EXPECT_TRUE(face.Data == WideBytes(L"Courier New") || face.Data == terminated);
+}
+
+TEST_F(SettingsStore, WriteStringStoresTheTextWithoutATerminatingZero) {
+  const TestKey key;
+  // Followed in memory by other characters, so nothing invites the platform to add a zero.
+  const std::string_view text = std::string_view("Courier New, and more", 11);
+  EXPECT_EQ(ERROR_SUCCESS, WriteString(key.Get(), "FontName", text));
+  const RawValue face = key.GetWide(L"FontName");
+  EXPECT_EQ(static_cast<DWORD>(REG_SZ), face.Type);
+  EXPECT_EQ(WideBytes(L"Courier New"), face.Data);
+
+  LoadSettings();
+  EXPECT_STREQ("Courier New", Settings.FontName);
+}
+
+TEST_F(SettingsStore, ASavedRecordLoadsBackUnchanged) {
+  for (ClockTicks start : {ClockTicks{0x0123456789ABCDEF}, ClockTicks{1} << 32, ClockTicks{-1},
+                           ClockTicks{0x7FFFFFFF'FFFFFFFF}}) {
+    Settings = Chosen();
+    Settings.StartTime = start;
+    SaveSettings();
+    Settings = Junk();
+    LoadSettings();
+    ExpectSameSettings(
+        [&] {
+          ClockSettings expected = Chosen();
+          expected.StartTime = start;
+          return expected;
+        }(),
+        Settings);
+  }
+}
+
+// A negative size only comes from a hand-edited store: it loads as stored, is saved as its
+// 16 bits zero-extended, and that number loads as its own remainder by 33.
+TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBits) {
+  {
+    TestKey key;
+    key.PutDword("FontSize", 0xFFFFFFFB);
+  }
+  LoadSettings();
+  EXPECT_EQ(-5, Settings.FontSize);
+  SaveSettings();
+  EXPECT_EQ(DwordBytes(65531), TestKey().Get("FontSize").Data);
+  LoadSettings();
+  EXPECT_EQ(26, Settings.FontSize);
+}
+
+TEST_F(SettingsStore, AnEmptyFaceNameIsStoredEmptyAndStaysEmpty) {
+  Settings = Chosen();
+  Settings.FontName[0] = '\0';
+  SaveSettings();
+  const RawValue face = TestKey().GetWide(L"FontName");
+  EXPECT_EQ(static_cast<DWORD>(REG_SZ), face.Type);
+  EXPECT_EQ(Bytes{}, face.Data);
+  Settings = Junk();
+  LoadSettings();
+  EXPECT_STREQ("", Settings.FontName);
+}
+
+struct PlantedCase {
+  const char* What;
+  const char* Name;
+  DWORD Type;
+  Bytes Data;
+  std::int64_t Expected;  // the field after loading
+};
+
+std::int64_t Field(const ClockSettings& s, const std::string& name) {
+  if (name == "XPosi") return s.XPosi;
+  if (name == "XSize") return s.XSize;
+  if (name == "Italic") return s.Italic;
+  if (name == "FontSize") return s.FontSize;
+  if (name == "TimeFormat") return s.TimeFormat;
+  if (name == "Speed") return s.Speed;
+  ADD_FAILURE() << "no field " << name;
+  return 0;
+}
+
+TEST_F(SettingsStore, NumbersOfOtherTypesAndSizesFollowTheRules) {
+  const PlantedCase cases[] = {
+      {"2-byte number replaces the low bytes", "XPosi", REG_DWORD, {0x34, 0x12}, 0x1234},
+      {"1-byte REG_BINARY", "XPosi", REG_BINARY, {0xFF}, 0xFF},
+      {"8-byte number is too long", "Speed", REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}, 99'999'900},
+      {"REG_BINARY of 4 bytes", "XSize", REG_BINARY, DwordBytes(0x00012345), 0x2345},
+      {"empty REG_DWORD keeps the default", "FontSize", REG_DWORD, {}, 18},
+      {"a text's bytes", "TimeFormat", REG_SZ, TextBytes(std::string("6") + '\0'), 6},
+      {"2 stored as a flag", "Italic", REG_DWORD, DwordBytes(2), 0},
+      {"40 as a size", "FontSize", REG_DWORD, DwordBytes(40), 7},
+  };
+  for (const PlantedCase& c : cases) {
+    RemoveKey();
+    {
+      TestKey key;
+      key.Put(c.Name, c.Type, c.Data);
+    }
+    Settings = Junk();
+    LoadSettings();
+    EXPECT_EQ(c.Expected, Field(Settings, c.Name)) << c.What;
+    EXPECT_EQ(135, Settings.YSize) << c.What << ": the other values keep their defaults";
+  }
+}
+
+struct PlantedText {
+  const char* What;
+  DWORD Type;
+  Bytes Data;
+  std::string Expected;
+};
+
+TEST_F(SettingsStore, FaceNamesOfAnyTypeAndSizeFollowTheRules) {
+  const PlantedText cases[] = {
+      {"REG_SZ without terminating zero", REG_SZ, TextBytes("Lucida Console"), "Lucida Console"},
+      {"REG_SZ with terminating zero", REG_SZ, TextBytes(std::string("Tahoma") + '\0'), "Tahoma"},
+      {"empty REG_SZ", REG_SZ, {}, ""},
+      {"REG_BINARY text", REG_BINARY, TextBytes("Verdana"), "Verdana"},
+      {"REG_DWORD holding a text", REG_DWORD, TextBytes(std::string("Abc") + '\0'), "Abc"},
+      {"40 characters, cut to the face field", REG_SZ, TextBytes(std::string(40, 'q')),
+       std::string(31, 'q')},
+      {"300-byte text", REG_SZ, TextBytes(std::string(300, 'w')), "Arial"},
+      {"261 bytes without a zero", REG_BINARY, TextBytes(std::string(261, 'y')), "Arial"},
+      {"260 bytes without a zero", REG_BINARY, TextBytes(std::string(260, 'z')),
+       std::string(31, 'z')},
+  };
+  for (const PlantedText& c : cases) {
+    RemoveKey();
+    {
+      TestKey key;
+      key.Put("FontName", c.Type, c.Data);
+    }
+    Settings = Junk();
+    LoadSettings();
+    EXPECT_EQ(c.Expected, std::string(Settings.FontName)) << c.What;
+    EXPECT_EQ(350, Settings.XSize) << c.What << ": the other values keep their defaults";
+  }
+}
+
+TEST_F(SettingsStore, StartTimeHalvesOfZeroMeanNow) {
+  {
+    TestKey key;
+    key.PutDword("StartTime", 0);
+    key.PutDword("StartTime2", 0);
+  }
+  ClockTicks before = 0, after = 0;
+  CurrentTicks(before);
+  LoadSettings();
+  CurrentTicks(after);
+  EXPECT_LE(before, Settings.StartTime);
+  EXPECT_LE(Settings.StartTime, after);
+  EXPECT_EQ(DwordBytes(0), TestKey().Get("StartTime").Data) << "loading writes nothing";
+
+  {
+    TestKey key;
+    key.PutDword("StartTime2", 7);
+  }
+  LoadSettings();
+  EXPECT_EQ(ClockTicks{7} << 32, Settings.StartTime) << "a low half of 0 is a regular start";
+}
+
+TEST_F(SettingsStore, TheRoutinesFallBackOnABadKey) {
+  EXPECT_EQ(42u, ReadDword(nullptr, "XPosi", 42));
+  char face[kFontNameSize];
+  std::strcpy(face, "old");
+  ReadString(nullptr, "FontName", "Arial", face);
+  EXPECT_STREQ("Arial", face);
+  EXPECT_NE(ERROR_SUCCESS, WriteDword(nullptr, "XPosi", 1));
+  EXPECT_NE(ERROR_SUCCESS, WriteString(nullptr, "FontName", "Arial"));
+}
+
+}  // namespace
