@@ -31,8 +31,11 @@ void FoldTicks(ClockTicks ticks, ClockTicks& folded, std::uint16_t& cycleCount) 
   // Before InitCycle the length is zero; the calendar below is exact unfolded as well, so an
   // early call converts without folding instead of dividing by zero.
   if (cycleLength > 0 && ticks > CycleEndTicks) {
-    folded = CycleStartTicks + (ticks - CycleEndTicks) % cycleLength;
-    cycleCount = static_cast<std::uint16_t>((ticks - CycleStartTicks) / cycleLength);
+    // One division gives both: (ticks - CycleEndTicks) mod length is the remainder of
+    // (ticks - CycleStartTicks), as the two differ by one length.
+    const ClockTicks count = (ticks - CycleStartTicks) / cycleLength;  // [1, 1460]
+    folded = ticks - count * cycleLength;  // CycleStartTicks + that remainder
+    cycleCount = static_cast<std::uint16_t>(count);
   } else {
     folded = ticks;
     cycleCount = 0;
@@ -47,17 +50,19 @@ void TicksToDate(ClockDate& date, ClockTicks ticks) {
   std::uint16_t cycleCount = 0;
   FoldTicks(ticks, folded, cycleCount);
 
-  const ClockTicks days = folded / kTicksPerDay;
-  const ClockTicks timeOfDay = folded % kTicksPerDay;  // [0, kTicksPerDay)
-  const CivilDate civil = CivilFromDays(days);
+  // Not negative from here on; unsigned division by a constant needs no sign correction.
+  const auto value = static_cast<std::uint64_t>(folded);
+  const std::uint64_t days = value / kTicksPerDay;
+  const auto secondOfDay = static_cast<std::uint32_t>(value % kTicksPerDay / kTicksPerSecond);
+  const CivilDate civil = CivilFromDays(static_cast<std::int64_t>(days));
   date.Year = std::uint32_t{cycleCount} * kYearCycle + civil.Year;  // at most 29,229,303
   date.Month = static_cast<std::uint16_t>(civil.Month);
-  date.DayOfWeek = static_cast<std::uint16_t>(WeekdayFromDays(days));
+  date.DayOfWeek = static_cast<std::uint16_t>((days + 1) % 7);  // day 0 was a Monday
   date.Day = static_cast<std::uint16_t>(civil.Day);
-  date.Hour = static_cast<std::uint16_t>(timeOfDay / kTicksPerHour);
-  date.Minute = static_cast<std::uint16_t>(timeOfDay % kTicksPerHour / kTicksPerMinute);
-  date.Second = static_cast<std::uint16_t>(timeOfDay % kTicksPerMinute / kTicksPerSecond);
-  date.SubSecond = static_cast<std::int32_t>(folded % kTicksPerSecond);
+  date.Hour = static_cast<std::uint16_t>(secondOfDay / 3600);
+  date.Minute = static_cast<std::uint16_t>(secondOfDay / 60 % 60);
+  date.Second = static_cast<std::uint16_t>(secondOfDay % 60);
+  date.SubSecond = static_cast<std::int32_t>(value % kTicksPerSecond);
 }
 
 void InitCycle() {

@@ -87,22 +87,23 @@ struct CivilDate {
 };
 
 // The date of day number `days` (0 or more) since 1601-01-01; exact for every day that a
-// ClockTicks holds (up to about 1.07e10).
+// ClockTicks holds (up to about 1.07e10). Unsigned from the era on: it spares the sign
+// corrections of every division by a constant.
 constexpr CivilDate CivilFromDays(std::int64_t days) {
-  const std::int64_t shifted = days + kDaysFromMarch0To1601;       // >= 584,694
-  const std::int64_t era = shifted / kDaysPer400Years;             // >= 4
-  const std::int64_t dayOfEra = shifted - era * kDaysPer400Years;  // [0, 146096]
+  const std::uint64_t shifted = static_cast<std::uint64_t>(days + kDaysFromMarch0To1601);
+  const std::uint64_t era = shifted / kDaysPer400Years;  // >= 4
+  const auto dayOfEra =
+      static_cast<std::uint32_t>(shifted - era * kDaysPer400Years);  // [0, 146096]
   // Leap days fall every 1460 days of an era except at 36524 and 146096 (year 399's last day).
-  const std::int64_t yearOfEra =
+  const std::uint32_t yearOfEra =
       (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  // dayOfYear in [0, 365]
-  const std::int64_t marchMonth = (5 * dayOfYear + 2) / 153;                     // [0, 11]
-  const std::int64_t day = dayOfYear - (153 * marchMonth + 2) / 5 + 1;           // [1, 31]
-  const std::int64_t month = marchMonth < 10 ? marchMonth + 3 : marchMonth - 9;  // [1, 12]
-  const std::int64_t year = era * 400 + yearOfEra + (month <= 2);  // [1601, 29,229,303]
-  return {static_cast<std::uint32_t>(year), static_cast<unsigned>(month),
-          static_cast<unsigned>(day)};
+  const std::uint32_t dayOfYear =
+      dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // [0, 365]
+  const std::uint32_t marchMonth = (5 * dayOfYear + 2) / 153;                     // [0, 11]
+  const std::uint32_t day = dayOfYear - (153 * marchMonth + 2) / 5 + 1;           // [1, 31]
+  const std::uint32_t month = marchMonth < 10 ? marchMonth + 3 : marchMonth - 9;  // [1, 12]
+  const std::uint64_t year = era * 400 + yearOfEra + (month <= 2);  // [1601, 29,229,303]
+  return {static_cast<std::uint32_t>(year), month, day};
 }
 
 // 0 = Sunday; day 0 (1601-01-01) was a Monday.
