@@ -24,30 +24,6 @@ bool SurfaceRunningCopy() {
   return true;
 }
 
-void RegisterClockClass(HINSTANCE instance) {
-  WNDCLASSA windowClass{};
-  windowClass.style = kClockClassStyle;
-  windowClass.lpfnWndProc = MainWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, kClockIconName);
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-  windowClass.lpszClassName = kClockClassName;
-  RegisterClassA(&windowClass);
-}
-
-HWND CreateClockWindow(HINSTANCE instance) {
-  return CreateWindowExA(kClockExStyle, kClockClassName, kClockClassName, kTitledStyle,
-                         Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize, nullptr,
-                         nullptr, instance, nullptr);
-}
-
-void ApplyWindowModes(HWND window) {
-  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
-  SetWindowPos(window, Settings.TopWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED);
-}
-
 bool StartTimer(HWND window, UINT_PTR id, UINT interval, const char* failureText) {
   if (SetTimer(window, id, interval, nullptr) != 0) return true;
   MessageBoxA(window, failureText, kClockClassName, MB_ICONWARNING | MB_OK);

@@ -120,6 +120,29 @@ void OnRightButtonDown(HWND window, LPARAM lParam) {
 }
 }  // namespace
 
+void RegisterClockClass(HINSTANCE instance) {
+  WNDCLASSA windowClass{};
+  windowClass.style = kClockClassStyle;
+  windowClass.lpfnWndProc = MainWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, kClockIconName);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+  windowClass.lpszClassName = kClockClassName;
+  RegisterClassA(&windowClass);
+}
+
+HWND CreateClockWindow(HINSTANCE instance) {
+  return CreateWindowExA(kClockExStyle, kClockClassName, kClockClassName, kTitledStyle,
+                         Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize, nullptr,
+                         nullptr, instance, nullptr);
+}
+
+void ApplyWindowModes(HWND window) {
+  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
+  SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
+}
+
 DWORD ClockWindowStyle(std::uint16_t nonTitle) {
   return nonTitle != 0 ? kCaptionlessStyle : kTitledStyle;
 }

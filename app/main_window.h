@@ -20,6 +20,15 @@ extern HINSTANCE ModuleInstance;
 extern std::int32_t ScreenWidth;
 extern std::int32_t ScreenHeight;
 
+// Registers the class "Zelvane" with MainWindowProc; the result is not examined, a failure
+// shows as a window that cannot be created.
+void RegisterClockClass(HINSTANCE instance);
+
+// Creates the clock window, not yet visible, at the stored place and size, titled; then
+// ApplyWindowModes gives it the stored mode and stacking.
+HWND CreateClockWindow(HINSTANCE instance);
+void ApplyWindowModes(HWND window);
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Writes the speed into the caption of window.

@@ -1,0 +1,179 @@
+// The clock face drawn into memory bitmaps, with fixed moments, checked pixel by pixel.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "app/paint_clock.h"
+#include "core/clock_ticks.h"
+#include "core/time_rate.h"
+#include "settings/clock_settings.h"
+#include "tests/app/face_bitmap.h"
+
+namespace {
+constexpr COLORREF kThisColour = RGB(255, 0, 0);
+constexpr COLORREF kOtherColour = RGB(0, 255, 0);
+constexpr COLORREF kBackColour = RGB(0, 0, 255);
+
+class ClockFaceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InitCycle();
+    ResetClockFont();
+    Settings = ClockSettings{};
+    Settings.FontColor0 = kThisColour;
+    Settings.FontColor1 = kOtherColour;
+    Settings.BackColor = kBackColour;
+    Settings.Italic = 0;
+  }
+
+  // Thursday 2024-02-29, 13:45:30.1234, and the other clock a day and a half later.
+  static ClockFaceTimes FixedTimes() {
+    ClockFaceTimes times{};
+    const ClockTicks now = DateToTicks(ClockDate{2024, 2, 4, 29, 13, 45, 30, 1234});
+    TicksToDate(times.ThisDate, now);
+    TicksToDate(times.OtherDate, now + 36 * 3600 * kTicksPerSecond);
+    times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
+    return times;
+  }
+
+  static void Draw(FaceBitmap& bitmap, unsigned lines, bool withLabels) {
+    const RECT client = bitmap.Client();
+    DrawClockFace(bitmap.Dc(), client, lines, withLabels, FixedTimes());
+  }
+};
+
+// In the default window (client 344 x 110, text height 25): label 1 above y = 30, line 1 in
+// 30..54, label 2 in 55..79, line 2 from 80.
+TEST_F(ClockFaceTest, EachLineHasItsColourOnItsSideOfTheMiddle) {
+  FaceBitmap bitmap(344, 110);
+  ASSERT_TRUE(bitmap.Valid());
+  Draw(bitmap, kBothLines, true);
+  EXPECT_GT(bitmap.Count(kThisColour, 0, 55), 100);
+  EXPECT_EQ(bitmap.Count(kThisColour, 55, 110), 0);
+  EXPECT_GT(bitmap.Count(kOtherColour, 55, 110), 100);
+  EXPECT_EQ(bitmap.Count(kOtherColour, 0, 55), 0);
+  // Outside the text boxes nothing is painted: the timer path erases nothing.
+  EXPECT_EQ(bitmap.Pixel(343, 0), FaceBitmap::kUntouched);
+}
+
+TEST_F(ClockFaceTest, LabelsOnlyOnFullRepaintsOfTallEnoughClients) {
+  FaceBitmap withLabels(344, 110);
+  Draw(withLabels, kBothLines, true);
+  EXPECT_GT(withLabels.Count(kThisColour, 0, 29), 50);
+  EXPECT_GT(withLabels.Count(kOtherColour, 56, 79), 50);
+
+  FaceBitmap timerTick(344, 110);
+  Draw(timerTick, kBothLines, false);
+  EXPECT_EQ(timerTick.Count(kThisColour, 0, 29), 0);
+  EXPECT_EQ(timerTick.Count(kOtherColour, 56, 79), 0);
+  // Line 2 keeps its place below the space of label 2.
+  EXPECT_EQ(timerTick.Pixel(200, 79), FaceBitmap::kUntouched);
+  EXPECT_EQ(timerTick.Pixel(200, 80), kBackColour);
+}
+
+TEST_F(ClockFaceTest, FlatClientHasNoLabelsAndLineTwoBelowTheMiddle) {
+  FaceBitmap bitmap(700, 60);
+  Draw(bitmap, kOtherPartyLine, true);
+  EXPECT_EQ(bitmap.Pixel(360, 29), FaceBitmap::kUntouched);
+  EXPECT_EQ(bitmap.Pixel(360, 30), kBackColour);
+  EXPECT_EQ(bitmap.Pixel(5, 30), FaceBitmap::kUntouched);  // no label 2 box at the left
+}
+
+TEST_F(ClockFaceTest, LinesArgumentPicksTheLines) {
+  FaceBitmap thisLine(344, 110);
+  Draw(thisLine, kThisComputerLine, true);
+  EXPECT_GT(thisLine.Count(kThisColour, 0, 110), 0);
+  EXPECT_EQ(thisLine.Count(kOtherColour, 0, 110), 0);
+
+  FaceBitmap otherLine(344, 110);
+  Draw(otherLine, kOtherPartyLine, true);
+  EXPECT_EQ(otherLine.Count(kThisColour, 0, 110), 0);
+  EXPECT_GT(otherLine.Count(kOtherColour, 0, 110), 0);
+}
+
+// Line 1 sits on the middle: its box ends at y = 54 whatever the font's height.
+TEST_F(ClockFaceTest, LineOneEndsOnTheMiddle) {
+  FaceBitmap bitmap(344, 110);
+  Draw(bitmap, kThisComputerLine, false);
+  EXPECT_EQ(bitmap.Pixel(184, 54), kBackColour);
+  EXPECT_EQ(bitmap.Pixel(184, 55), FaceBitmap::kUntouched);
+}
+
+// The split lies half a text height left of the middle on Earth and right of it on the
+// spaceship: the same texts move by F / 2 * 2 = 24 pixels.
+TEST_F(ClockFaceTest, SplitPointFollowsTheBaseFrame) {
+  Settings.BASE = 0;
+  FaceBitmap onEarth(344, 110);
+  Draw(onEarth, kThisComputerLine, false);
+  Settings.BASE = 1;
+  FaceBitmap onSpaceship(344, 110);
+  Draw(onSpaceship, kThisComputerLine, false);
+  // The time text's box ends well inside the client in both frames.
+  const int earthRight = onEarth.Rightmost(kBackColour, 45);
+  ASSERT_GT(earthRight, 184);
+  EXPECT_EQ(onSpaceship.Rightmost(kBackColour, 45), earthRight + 24);
+}
+
+// Stored colours with high bits set are drawn by their low three bytes.
+TEST_F(ClockFaceTest, HighBitsOfStoredColoursAreIgnored) {
+  Settings.FontColor0 = 0xFF000000u | kThisColour;
+  Settings.BackColor = 0x01000000u | kBackColour;
+  FaceBitmap bitmap(344, 110);
+  Draw(bitmap, kThisComputerLine, false);
+  EXPECT_GT(bitmap.Count(kThisColour, 30, 55), 50);
+  EXPECT_EQ(bitmap.Pixel(184, 54), kBackColour);
+}
+
+// The Japanese label (Shift-JIS bytes) shows the same pixels as its UTF-16 text drawn
+// directly, whatever the system's ANSI code page.
+TEST_F(ClockFaceTest, JapaneseLabelShowsItsCharacters) {
+  Settings.Language = 1;
+  FaceBitmap face(344, 110);
+  Draw(face, kThisComputerLine, true);
+
+  FaceBitmap expected(344, 110);
+  LOGFONTA font{};
+  font.lfHeight = 25;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  lstrcpyA(font.lfFaceName, "Arial");
+  HFONT handle = CreateFontIndirectA(&font);
+  HGDIOBJ previous = SelectObject(expected.Dc(), handle);
+  SetBkColor(expected.Dc(), kBackColour);
+  SetTextColor(expected.Dc(), kThisColour);
+  SetTextAlign(expected.Dc(), TA_LEFT | TA_BOTTOM);
+  const wchar_t label[] =
+      L"\u5B87\u5B99\u8239 - (\u3053\u306E\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF)  ";
+  TextOutW(expected.Dc(), 5, 30, label, static_cast<int>(wcslen(label)));
+  SelectObject(expected.Dc(), previous);
+  DeleteObject(handle);
+
+  EXPECT_GT(expected.Count(kThisColour, 0, 30), 50);
+  EXPECT_TRUE(face.SameRows(expected, 0, 30));
+}
+
+// Whatever font was selected stays selected, and the clock font is released each time.
+TEST_F(ClockFaceTest, RestoresTheSelectedFont) {
+  FaceBitmap bitmap(344, 110);
+  HGDIOBJ before = GetCurrentObject(bitmap.Dc(), OBJ_FONT);
+  for (int i = 0; i < 3; ++i) Draw(bitmap, kBothLines, true);
+  EXPECT_EQ(GetCurrentObject(bitmap.Dc(), OBJ_FONT), before);
+}
+
+// Stored values outside the pages' ranges still draw: a negative size gives a text far taller
+// than the client, a face name of 31 characters is used whole, and empty clients draw nothing
+// visible but do not fail.
+TEST_F(ClockFaceTest, OutsideValuesStillDraw) {
+  Settings.FontSize = -32;
+  FaceBitmap tallText(344, 110);
+  Draw(tallText, kBothLines, true);
+
+  Settings = ClockSettings{};
+  lstrcpyA(Settings.FontName, "ABCDEFGHIJABCDEFGHIJABCDEFGHIJX");
+  FaceBitmap longName(344, 110);
+  Draw(longName, kBothLines, true);
+  EXPECT_GT(longName.Count(RGB(255, 255, 255), 0, 55), 0);
+
+  FaceBitmap empty(1, 1);
+  DrawClockFace(empty.Dc(), RECT{0, 0, 0, 0}, kBothLines, true, FixedTimes());
+}
+}  // namespace

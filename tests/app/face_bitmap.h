@@ -1,0 +1,95 @@
+#pragma once
+// A memory bitmap to draw the clock face into and read back pixel by pixel.
+#include <windows.h>
+
+#include <cstdint>
+
+class FaceBitmap {
+ public:
+  static constexpr COLORREF kUntouched = RGB(128, 128, 128);
+
+  FaceBitmap(int width, int height)
+      : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<std::uint32_t*>(bits);
+    previous_ = SelectObject(dc_, bitmap_);
+    Clear();
+  }
+  FaceBitmap(const FaceBitmap&) = delete;
+  FaceBitmap& operator=(const FaceBitmap&) = delete;
+  ~FaceBitmap() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+
+  HDC Dc() const { return dc_; }
+  RECT Client() const { return RECT{0, 0, width_, height_}; }
+  bool Valid() const { return bits_ != nullptr; }
+
+  void Clear() {
+    if (bits_ == nullptr) return;
+    for (int i = 0; i < width_ * height_; ++i) bits_[i] = ToDib(kUntouched);
+  }
+
+  COLORREF Pixel(int x, int y) const {
+    GdiFlush();
+    const std::uint32_t value = bits_[y * width_ + x];
+    return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+  }
+
+  // Pixels of exactly this colour in rows top..bottom-1.
+  int Count(COLORREF colour, int top, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < width_; ++x) count += Pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+  }
+
+  // The leftmost x of this colour in row y, or -1.
+  int Leftmost(COLORREF colour, int y) const {
+    for (int x = 0; x < width_; ++x) {
+      if (Pixel(x, y) == colour) return x;
+    }
+    return -1;
+  }
+
+  // The rightmost x of this colour in row y, or -1.
+  int Rightmost(COLORREF colour, int y) const {
+    for (int x = width_ - 1; x >= 0; --x) {
+      if (Pixel(x, y) == colour) return x;
+    }
+    return -1;
+  }
+
+  bool SameRows(const FaceBitmap& other, int top, int bottom) const {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (Pixel(x, y) != other.Pixel(x, y)) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static std::uint32_t ToDib(COLORREF colour) {
+    return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) |
+           GetBValue(colour);
+  }
+
+  int width_;
+  int height_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  std::uint32_t* bits_ = nullptr;
+};

@@ -1,0 +1,205 @@
+// The clock window's procedure on a real window of the class "Zelvane" in this process. The
+// window is destroyed at the end of each test, which saves the settings: each test starts
+// from an empty settings key.
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "app/paint_clock.h"
+#include "core/clock_ticks.h"
+#include "resources/resource_ids.h"
+#include "settings/clock_settings.h"
+#include "tests/app/face_bitmap.h"
+
+namespace {
+// Styles the system adds on its own to every top-level window.
+constexpr DWORD kSystemAdded = WS_VISIBLE | WS_CLIPSIBLINGS;
+constexpr const char* kSettingsKey = "Software\\Ostrafen\\Zelv";
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+bool QuitPosted() {
+  MSG message;
+  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+}
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    InitCycle();
+    ResetClockFont();
+    Settings = ClockSettings{};
+    CurrentTicks(Settings.StartTime);
+    ModuleInstance = GetModuleHandleA(nullptr);
+    RegisterClockClass(ModuleInstance);
+    window_ = CreateClockWindow(ModuleInstance);
+    ASSERT_NE(window_, nullptr);
+    MainWindow = window_;
+    ApplyWindowModes(window_);
+  }
+
+  void TearDown() override {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    PumpMessages();
+    QuitPosted();
+    UnregisterClassA(kClockClassName, ModuleInstance);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+  }
+
+  void Command(WORD id) { SendMessageA(window_, WM_COMMAND, id, 0); }
+  LONG Style() const { return GetWindowLongA(window_, GWL_STYLE); }
+  LONG ExStyle() const { return GetWindowLongA(window_, GWL_EXSTYLE); }
+
+  HWND window_ = nullptr;
+};
+
+std::string Caption(HWND window) {
+  char text[128] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+TEST_F(MainWindowTest, CreationGivesCaptionBackgroundAndMode) {
+  EXPECT_EQ(Caption(window_), "Zelvane - (Speed:99.999900%)");
+  auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrA(window_, GCLP_HBRBACKGROUND));
+  LOGBRUSH described{};
+  ASSERT_EQ(GetObjectA(brush, sizeof described, &described), static_cast<int>(sizeof described));
+  EXPECT_EQ(described.lbStyle, static_cast<UINT>(BS_SOLID));
+  EXPECT_EQ(described.lbColor, Settings.BackColor);
+  EXPECT_EQ(static_cast<DWORD>(ExStyle()) & kClockExStyle, kClockExStyle);
+  // The defaults open the window without a caption.
+  EXPECT_EQ(static_cast<DWORD>(Style()) & ~kSystemAdded, kCaptionlessStyle);
+}
+
+TEST_F(MainWindowTest, UpdateTitleShowsTheLiveSpeed) {
+  Settings.Speed = 50'000'000;
+  UpdateTitle(window_);
+  EXPECT_EQ(Caption(window_), "Zelvane - (Speed:50.000000%)");
+}
+
+TEST_F(MainWindowTest, MovesAndSizesAreRemembered) {
+  MoveWindow(window_, 120, 140, 300, 150, TRUE);
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  EXPECT_EQ(Settings.XPosi, outer.left);
+  EXPECT_EQ(Settings.YPosi, outer.top);
+  EXPECT_EQ(Settings.XSize, outer.right - outer.left);
+  EXPECT_EQ(Settings.YSize, outer.bottom - outer.top);
+}
+
+TEST_F(MainWindowTest, TopWindowCommandTogglesStacking) {
+  Command(IDM_TOPWINDOW);
+  EXPECT_EQ(Settings.TopWindow, 1);
+  EXPECT_NE(ExStyle() & WS_EX_TOPMOST, 0);
+  Command(IDM_TOPWINDOW);
+  EXPECT_EQ(Settings.TopWindow, 0);
+  EXPECT_EQ(ExStyle() & WS_EX_TOPMOST, 0);
+}
+
+TEST_F(MainWindowTest, NonTitleCommandAndDoubleClickToggleTheCaption) {
+  Command(IDM_NONTITLE);
+  EXPECT_EQ(Settings.NonTitle, 0);
+  EXPECT_EQ(static_cast<DWORD>(Style()) & kTitledStyle, kTitledStyle);
+  EXPECT_NE(Style() & WS_VISIBLE, 0);  // the toggle shows the window
+
+  SendMessageA(window_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
+  EXPECT_EQ(Settings.NonTitle, 0);  // posted, not yet handled
+  PumpMessages();
+  EXPECT_EQ(Settings.NonTitle, 1);
+  EXPECT_EQ(static_cast<DWORD>(Style()) & ~kSystemAdded, kCaptionlessStyle);
+}
+
+TEST_F(MainWindowTest, SystemCommandsCarryTheMenuCommandsToo) {
+  SendMessageA(window_, WM_SYSCOMMAND, IDM_TOPWINDOW, 0);
+  EXPECT_EQ(Settings.TopWindow, 1);
+}
+
+TEST_F(MainWindowTest, TimeAndSettingChangesRepaintEverything) {
+  for (UINT message : {WM_TIMECHANGE, WM_WININICHANGE}) {
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    UpdateWindow(window_);
+    ValidateRect(window_, nullptr);
+    SendMessageA(window_, message, 0, 0);
+    RECT client{};
+    GetClientRect(window_, &client);
+    RECT dirty{};
+    EXPECT_TRUE(GetUpdateRect(window_, &dirty, FALSE)) << message;
+    EXPECT_TRUE(EqualRect(&dirty, &client)) << message;
+  }
+}
+
+TEST_F(MainWindowTest, DisplayChangeTakesTheNewSizeAndRestoresThePlace) {
+  Settings.XPosi = 700;
+  Settings.YPosi = 500;
+  SendMessageA(window_, WM_DISPLAYCHANGE, 24, MAKELPARAM(800, 600));
+  EXPECT_EQ(ScreenWidth, 800);
+  EXPECT_EQ(ScreenHeight, 600);
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  EXPECT_EQ(outer.left, 700);
+  EXPECT_EQ(outer.top, 500);
+}
+
+TEST_F(MainWindowTest, PrintClientDrawsTheFaceOnTheBackground) {
+  Settings.BackColor = RGB(0, 0, 255);
+  RECT client{};
+  GetClientRect(window_, &client);
+  FaceBitmap bitmap(client.right, client.bottom);
+  SendMessageA(window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bitmap.Dc()),
+               PRF_CLIENT | PRF_ERASEBKGND);
+  EXPECT_EQ(bitmap.Pixel(client.right - 1, 0), RGB(0, 0, 255));
+  EXPECT_GT(bitmap.Count(RGB(255, 255, 255), 0, client.bottom / 2), 0);
+  EXPECT_GT(bitmap.Count(RGB(255, 255, 0), client.bottom / 2, client.bottom), 0);
+}
+
+TEST_F(MainWindowTest, TimerTicksStoreANewSnapshot) {
+  NowSnapshot = 0;
+  SendMessageA(window_, WM_TIMER, 1, 0);
+  EXPECT_GT(NowSnapshot, 0);
+  NowSnapshot = 0;
+  SendMessageA(window_, WM_TIMER, 2, 0);
+  EXPECT_GT(NowSnapshot, 0);
+  NowSnapshot = 0;
+  SendMessageA(window_, WM_TIMER, 3, 0);  // not a timer of the clock
+  EXPECT_EQ(NowSnapshot, 0);
+}
+
+DWORD StoredDword(const char* name) {
+  DWORD value = 0;
+  DWORD size = sizeof value;
+  if (RegGetValueA(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_REG_DWORD, nullptr, &value,
+                   &size) != ERROR_SUCCESS) {
+    return 0xDEADBEEF;
+  }
+  return value;
+}
+
+TEST_F(MainWindowTest, ExitClosesSavesAndQuits) {
+  MoveWindow(window_, 111, 122, 333, 144, TRUE);
+  Command(IDM_TOPWINDOW);
+  Command(IDM_EXIT);
+  EXPECT_FALSE(IsWindow(window_));
+  EXPECT_TRUE(QuitPosted());
+  EXPECT_EQ(StoredDword("XPosi"), 111u);
+  EXPECT_EQ(StoredDword("YPosi"), 122u);
+  EXPECT_EQ(StoredDword("TopWindow"), 1u);
+}
+
+TEST_F(MainWindowTest, QueryEndSessionSavesAndLetsTheSessionEnd) {
+  EXPECT_EQ(StoredDword("XPosi"), 0xDEADBEEF);
+  EXPECT_EQ(SendMessageA(window_, WM_QUERYENDSESSION, 0, 0), TRUE);
+  EXPECT_EQ(StoredDword("XPosi"), static_cast<DWORD>(Settings.XPosi));
+  EXPECT_TRUE(IsWindow(window_));
+}
+}  // namespace
