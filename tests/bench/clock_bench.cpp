@@ -106,9 +106,9 @@ void BM_ChronoFormatClockLine(benchmark::State& state) {
     const int hour = date.Hour % 12 == 0 ? 12 : date.Hour % 12;
     int dateLength = std::snprintf(dateText, sizeof dateText, "    %u %02u/%02u %s ", date.Year,
                                    date.Month, date.Day, kWeekdays[date.DayOfWeek]);
-    int timeLength = std::snprintf(timeText, sizeof timeText, "%s %02d:%02d:%02d.%01d    ",
-                                   date.Hour < 12 ? "AM" : "PM", hour, date.Minute, date.Second,
-                                   date.SubSecond / 1000);
+    // At the rate 1 the clock shows whole seconds.
+    int timeLength = std::snprintf(timeText, sizeof timeText, "%s %02d:%02d:%02d    ",
+                                   date.Hour < 12 ? "AM" : "PM", hour, date.Minute, date.Second);
     benchmark::DoNotOptimize(dateLength);
     benchmark::DoNotOptimize(timeLength);
     benchmark::DoNotOptimize(dateText);
@@ -116,6 +116,55 @@ void BM_ChronoFormatClockLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChronoFormatClockLine);
+
+// The texts alone, from dates made beforehand, beside the same two snprintf calls.
+std::vector<ClockDate> PresentDates() {
+  InitCycle();
+  std::vector<ClockDate> dates;
+  for (const ClockTicks ticks : PresentTicks()) {
+    ClockDate date{};
+    TicksToDate(date, ticks);
+    dates.push_back(date);
+  }
+  return dates;
+}
+
+void BM_FormatDateTime(benchmark::State& state) {
+  const std::vector<ClockDate> inputs = PresentDates();
+  std::size_t i = 0;
+  char dateText[kClockTextSize];
+  char timeText[kClockTextSize];
+  std::uint16_t dateLength = 0;
+  std::uint16_t timeLength = 0;
+  for (auto _ : state) {
+    FormatDateTime(inputs[i++ & (kInputs - 1)], dateText, dateLength, timeText, timeLength, 1.0,
+                   kFullFormat, 0);
+    benchmark::DoNotOptimize(dateText);
+    benchmark::DoNotOptimize(timeText);
+  }
+}
+BENCHMARK(BM_FormatDateTime);
+
+void BM_SnprintfDateTime(benchmark::State& state) {
+  static const char* const kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const std::vector<ClockDate> inputs = PresentDates();
+  std::size_t i = 0;
+  char dateText[kClockTextSize];
+  char timeText[kClockTextSize];
+  for (auto _ : state) {
+    const ClockDate& date = inputs[i++ & (kInputs - 1)];
+    const int hour = date.Hour % 12 == 0 ? 12 : date.Hour % 12;
+    int dateLength = std::snprintf(dateText, sizeof dateText, "    %u %02u/%02u %s ", date.Year,
+                                   date.Month, date.Day, kWeekdays[date.DayOfWeek]);
+    int timeLength = std::snprintf(timeText, sizeof timeText, "%s %02d:%02d:%02d    ",
+                                   date.Hour < 12 ? "AM" : "PM", hour, date.Minute, date.Second);
+    benchmark::DoNotOptimize(dateLength);
+    benchmark::DoNotOptimize(timeLength);
+    benchmark::DoNotOptimize(dateText);
+    benchmark::DoNotOptimize(timeText);
+  }
+}
+BENCHMARK(BM_SnprintfDateTime);
 
 struct Projection {
   std::int32_t speed;
