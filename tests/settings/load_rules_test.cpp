@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "settings/clock_settings.h"
-#include "tests/settings/settings_fakes.h"
+#include "tests/settings/settings_test_support.h"
 
 namespace {
 
@@ -22,41 +22,6 @@ const std::vector<std::string> kValueNames = {
     "XPosi",      "YPosi",     "XSize", "YSize",    "FontColor0", "FontColor1", "BackColor",
     "Italic",     "Underline", "Bold",  "FontName", "FontSize",   "TopWindow",  "NonTitle",
     "TimeFormat", "Language",  "Speed", "BASE",     "StartTime",  "StartTime2"};
-
-void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
-  EXPECT_EQ(expected.XPosi, actual.XPosi);
-  EXPECT_EQ(expected.YPosi, actual.YPosi);
-  EXPECT_EQ(expected.XSize, actual.XSize);
-  EXPECT_EQ(expected.YSize, actual.YSize);
-  EXPECT_EQ(expected.FontColor0, actual.FontColor0);
-  EXPECT_EQ(expected.FontColor1, actual.FontColor1);
-  EXPECT_EQ(expected.BackColor, actual.BackColor);
-  EXPECT_EQ(expected.Italic, actual.Italic);
-  EXPECT_EQ(expected.Underline, actual.Underline);
-  EXPECT_EQ(expected.Bold, actual.Bold);
-  EXPECT_STREQ(expected.FontName, actual.FontName);
-  EXPECT_EQ(expected.FontSize, actual.FontSize);
-  EXPECT_EQ(expected.TopWindow, actual.TopWindow);
-  EXPECT_EQ(expected.NonTitle, actual.NonTitle);
-  EXPECT_EQ(expected.TimeFormat, actual.TimeFormat);
-  EXPECT_EQ(expected.Language, actual.Language);
-  EXPECT_EQ(expected.Speed, actual.Speed);
-  EXPECT_EQ(expected.BASE, actual.BASE);
-  EXPECT_EQ(expected.StartTime, actual.StartTime);
-}
-
-// A record with no field at its default, so a field the load forgets shows.
-ClockSettings Junk() {
-  ClockSettings s;
-  s.XPosi = s.YPosi = s.XSize = s.YSize = -7;
-  s.FontColor0 = s.FontColor1 = s.BackColor = s.TimeFormat = s.Language = s.BASE = 0xA5A5A5A5;
-  s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0xA5A5;
-  std::memset(s.FontName, 'J', kFontNameSize);
-  s.FontSize = -7;
-  s.Speed = -7;
-  s.StartTime = -7;
-  return s;
-}
 
 ClockSettings Loaded(MemoryStore& store, ClockTicks now = kNow) {
   ClockSettings settings = Junk();

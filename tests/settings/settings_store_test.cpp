@@ -11,20 +11,11 @@
 
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
+#include "tests/settings/settings_test_support.h"
 
 namespace {
 
 constexpr const char* kKeyPath = "Software\\Ostrafen\\Zelv";
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes DwordBytes(std::uint32_t value) {
-  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-}
-Bytes TextBytes(const std::string& text) {
-  return Bytes(text.begin(), text.end());
-}
 
 // UTF-16LE bytes of an ASCII text, without a terminating zero.
 Bytes WideBytes(const std::wstring& text) {
@@ -98,18 +89,6 @@ bool KeyExists() {
   return true;
 }
 
-ClockSettings Junk() {
-  ClockSettings s;
-  s.XPosi = s.YPosi = s.XSize = s.YSize = -7;
-  s.FontColor0 = s.FontColor1 = s.BackColor = s.TimeFormat = s.Language = s.BASE = 0xA5A5A5A5;
-  s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0xA5A5;
-  std::memset(s.FontName, 'J', kFontNameSize);
-  s.FontSize = -7;
-  s.Speed = -7;
-  s.StartTime = -7;
-  return s;
-}
-
 // Everything a user could set through the dialog, none of it at its default.
 ClockSettings Chosen() {
   ClockSettings s;
@@ -135,28 +114,6 @@ ClockSettings Chosen() {
   return s;
 }
 
-void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
-  EXPECT_EQ(expected.XPosi, actual.XPosi);
-  EXPECT_EQ(expected.YPosi, actual.YPosi);
-  EXPECT_EQ(expected.XSize, actual.XSize);
-  EXPECT_EQ(expected.YSize, actual.YSize);
-  EXPECT_EQ(expected.FontColor0, actual.FontColor0);
-  EXPECT_EQ(expected.FontColor1, actual.FontColor1);
-  EXPECT_EQ(expected.BackColor, actual.BackColor);
-  EXPECT_EQ(expected.Italic, actual.Italic);
-  EXPECT_EQ(expected.Underline, actual.Underline);
-  EXPECT_EQ(expected.Bold, actual.Bold);
-  EXPECT_STREQ(expected.FontName, actual.FontName);
-  EXPECT_EQ(expected.FontSize, actual.FontSize);
-  EXPECT_EQ(expected.TopWindow, actual.TopWindow);
-  EXPECT_EQ(expected.NonTitle, actual.NonTitle);
-  EXPECT_EQ(expected.TimeFormat, actual.TimeFormat);
-  EXPECT_EQ(expected.Language, actual.Language);
-  EXPECT_EQ(expected.Speed, actual.Speed);
-  EXPECT_EQ(expected.BASE, actual.BASE);
-  EXPECT_EQ(expected.StartTime, actual.StartTime);
-}
-
 class SettingsStore : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -166,11 +123,8 @@ class SettingsStore : public ::testing::Test {
   }
   void TearDown() override { RemoveKey(); }
 
-  // The key has no subkeys, but a hand-edited one might.
-  static void RemoveKey() {
-    RegDeleteTreeA(HKEY_CURRENT_USER, kKeyPath);
-    RegDeleteKeyA(HKEY_CURRENT_USER, kKeyPath);
-  }
+  // The whole tree, since a hand-edited key may have grown subkeys.
+  static void RemoveKey() { RegDeleteTreeA(HKEY_CURRENT_USER, kKeyPath); }
 };
 
 TEST_F(SettingsStore, FirstRunTakesEveryDefaultAndStartsNow) {

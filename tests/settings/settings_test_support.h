@@ -1,0 +1,104 @@
+#pragma once
+// What the tests of the settings share: raw value bytes, a record to compare field by field,
+// and a store held in memory (for each value name, its type and raw bytes, as the registry
+// would hold them), read through the same rules as the registry.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/clock_settings.h"
+#include "settings/load_rules.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class StoredType { Dword, String };
+
+struct StoredValue {
+  StoredType Type;
+  Bytes Data;
+  bool operator==(const StoredValue&) const = default;
+};
+
+inline Bytes DwordBytes(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
+// The bytes of a text, without a terminating zero unless the text holds one.
+inline Bytes TextBytes(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
+
+// A record with no field at its default, so a field the load forgets shows.
+inline ClockSettings Junk() {
+  ClockSettings s;
+  s.XPosi = s.YPosi = s.XSize = s.YSize = -7;
+  s.FontColor0 = s.FontColor1 = s.BackColor = s.TimeFormat = s.Language = s.BASE = 0xA5A5A5A5;
+  s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0xA5A5;
+  std::memset(s.FontName, 'J', kFontNameSize);
+  s.FontSize = -7;
+  s.Speed = -7;
+  s.StartTime = -7;
+  return s;
+}
+
+inline void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
+  EXPECT_EQ(expected.XPosi, actual.XPosi);
+  EXPECT_EQ(expected.YPosi, actual.YPosi);
+  EXPECT_EQ(expected.XSize, actual.XSize);
+  EXPECT_EQ(expected.YSize, actual.YSize);
+  EXPECT_EQ(expected.FontColor0, actual.FontColor0);
+  EXPECT_EQ(expected.FontColor1, actual.FontColor1);
+  EXPECT_EQ(expected.BackColor, actual.BackColor);
+  EXPECT_EQ(expected.Italic, actual.Italic);
+  EXPECT_EQ(expected.Underline, actual.Underline);
+  EXPECT_EQ(expected.Bold, actual.Bold);
+  EXPECT_STREQ(expected.FontName, actual.FontName);
+  EXPECT_EQ(expected.FontSize, actual.FontSize);
+  EXPECT_EQ(expected.TopWindow, actual.TopWindow);
+  EXPECT_EQ(expected.NonTitle, actual.NonTitle);
+  EXPECT_EQ(expected.TimeFormat, actual.TimeFormat);
+  EXPECT_EQ(expected.Language, actual.Language);
+  EXPECT_EQ(expected.Speed, actual.Speed);
+  EXPECT_EQ(expected.BASE, actual.BASE);
+  EXPECT_EQ(expected.StartTime, actual.StartTime);
+}
+
+class MemoryStore final : public SettingsReader, public SettingsWriter {
+ public:
+  std::map<std::string, StoredValue> Values;
+  std::vector<std::string> ReadOrder;   // names in the order they were asked for
+  std::vector<std::string> WriteOrder;  // names in the order they were written
+
+  void Put(const std::string& name, Bytes data) { Values[name] = {StoredType::Dword, data}; }
+  void PutDword(const std::string& name, std::uint32_t value) { Put(name, DwordBytes(value)); }
+
+  std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) override {
+    ReadOrder.push_back(name);
+    return ReadDwordRule(Find(name), defaultValue);
+  }
+  void ReadString(const char* name, std::string_view defaultText,
+                  std::span<char> destination) override {
+    ReadOrder.push_back(name);
+    ReadStringRule(Find(name), defaultText, destination);
+  }
+  void WriteDword(const char* name, std::uint32_t value) override {
+    WriteOrder.push_back(name);
+    Values[name] = {StoredType::Dword, DwordBytes(value)};
+  }
+  void WriteString(const char* name, std::string_view text) override {
+    WriteOrder.push_back(name);
+    Values[name] = {StoredType::String, Bytes(text.begin(), text.end())};
+  }
+
+ private:
+  StoredBytes Find(const char* name) const {
+    const auto found = Values.find(name);
+    if (found == Values.end()) return {};
+    return {true, found->second.Data};
+  }
+};
