@@ -32,8 +32,10 @@ for f in /usr/share/wine/fonts/* \
 done
 
 reg() { wine reg add "$@" /f </dev/null >>"$log" 2>&1; }
-# Without a window manager Wine must draw captions and frames itself.
+# Without a window manager Wine must draw captions and frames itself, and must not wait for one
+# to acknowledge every window it hides (two seconds each, then it gives up).
 reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N
+reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
 # The clock's default face, Arial, is not part of Wine; Liberation Sans has its metrics.
 reg 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
 # The Japanese clock face needs glyphs that the Latin faces lack.

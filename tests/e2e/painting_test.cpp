@@ -1,0 +1,166 @@
+// The clock face as the screen shows it: where each line and label lands, in which colour, and
+// how often each line changes.
+#include <algorithm>
+
+#include "tests/e2e/fixture.h"
+
+namespace e2e {
+namespace {
+
+// Distinct from each other and from anything the platform draws by itself.
+constexpr COLORREF kBack = 0x00402010;
+constexpr COLORREF kText0 = 0x0030C0F0;
+constexpr COLORREF kText1 = 0x00F060A0;
+constexpr int kFontSize = 18;
+
+// Rows may overshoot the character cell by this much where the platform rounds the font size.
+constexpr int kSlack = 1;
+
+// The first column at or right of `fromX` that holds a pixel of `colour` in the rows given.
+int FirstColumn(const Capture& shot, COLORREF colour, int top, int bottom, int fromX) {
+  for (int x = std::max(fromX, 0); x < shot.Width(); ++x) {
+    if (shot.Count(colour, {x, top, x + 1, bottom}) > 0) return x;
+  }
+  return -1;
+}
+
+struct FaceCase {
+  const char* name;
+  int width, height;  // outer size of the window
+  int base;
+  bool labels;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FaceTest : public ZelvaneTest, public testing::WithParamInterface<FaceCase> {};
+
+TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
+  const FaceCase& c = GetParam();
+  StoredSettings settings;
+  settings.numbers = {{L"XPosi", 10},
+                      {L"YPosi", 10},
+                      {L"XSize", static_cast<DWORD>(c.width)},
+                      {L"YSize", static_cast<DWORD>(c.height)},
+                      {L"BackColor", kBack},
+                      {L"FontColor0", kText0},
+                      {L"FontColor1", kText1},
+                      {L"Italic", 0},
+                      {L"Bold", 1},
+                      {L"FontSize", kFontSize},
+                      {L"TimeFormat", 3},
+                      {L"BASE", static_cast<DWORD>(c.base)}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kText0, kText1));
+  const Capture shot = CaptureClient(window);
+  const FaceLayout face = ExpectedFaceLayout(window, kFontSize, c.base);
+  ASSERT_EQ(face.labels, c.labels) << "client " << face.width << " x " << face.height;
+  const int f = face.textHeight;
+  const int middle = face.height / 2;
+
+  EXPECT_GT(shot.Count(kBack), shot.Width() * shot.Height() / 2) << "background colour";
+
+  // Every pixel of a text colour lies in its line or in its label.
+  const RECT text0 = shot.Bounds(kText0);
+  const RECT text1 = shot.Bounds(kText1);
+  EXPECT_GE(text0.top, (c.labels ? middle - 2 * f : middle - f) - kSlack);
+  EXPECT_LE(text0.bottom, middle + kSlack);
+  EXPECT_GE(text1.top, middle - kSlack);
+  EXPECT_LE(text1.bottom, (c.labels ? middle + 2 * f : middle + f) + kSlack);
+
+  // Each line's date text ends at the split point and its time text starts there.
+  struct Line {
+    const char* name;
+    COLORREF colour;
+    int top, bottom;
+  };
+  for (const Line& line : {Line{"line 1", kText0, face.line1Top(), face.line1Bottom()},
+                           Line{"line 2", kText1, face.line2Top(), face.line2Bottom()}}) {
+    SCOPED_TRACE(line.name);
+    EXPECT_GT(shot.Count(line.colour, {0, line.top, face.splitX, line.bottom}), 0) << "date text";
+    const int timeStart = FirstColumn(shot, line.colour, line.top, line.bottom, face.splitX - 3);
+    EXPECT_GE(timeStart, face.splitX);
+    EXPECT_LE(timeStart, face.splitX + 4);
+  }
+
+  // Labels start at x = 5 just above each line; without room for them nothing is there.
+  const RECT label1{0, middle - 2 * f, face.width, middle - f};
+  const RECT label2{0, middle, face.width, middle + f};
+  if (c.labels) {
+    EXPECT_GT(shot.Count(kText0, label1), 0);
+    EXPECT_GT(shot.Count(kText1, label2), 0);
+    for (const auto& [colour, rows] : {std::pair{kText0, label1}, std::pair{kText1, label2}}) {
+      const int left = FirstColumn(shot, colour, rows.top, rows.bottom, 0);
+      EXPECT_GE(left, 5);
+      EXPECT_LE(left, 5 + f / 4);
+    }
+  }
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FaceTest,
+                         testing::Values(FaceCase{"DefaultSizeOnTheSpaceship", 350, 135, 1, true},
+                                         FaceCase{"DefaultSizeOnEarth", 350, 135, 0, true},
+                                         FaceCase{"WideAndLowHasNoLabels", 700, 70, 1, false},
+                                         FaceCase{"LargeOnEarth", 1000, 400, 0, true}),
+                         [](const testing::TestParamInfo<FaceCase>& tested) {
+                           return tested.param.name;
+                         });
+
+using TickTest = ZelvaneTest;
+
+// How often the rows of one line change within `span`, polled as fast as the capture allows.
+int CountChanges(HWND window, int top, int bottom, Millis span) {
+  int changes = 0;
+  uint64_t last = CaptureClient(window).RowsHash(top, bottom);
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    Sleep(static_cast<DWORD>(kPollInterval.count()));
+    const uint64_t now = CaptureClient(window).RowsHash(top, bottom);
+    changes += now != last ? 1 : 0;
+    last = now;
+  }
+  return changes;
+}
+
+TEST_F(TickTest, AtRestBothClocksShowWholeSecondsAndAdvanceEverySecond) {
+  // Speed 0: the other clock runs with this one, its line refreshed every 475 ms.
+  StoredSettings settings;
+  settings.numbers = {{L"Speed", 0}, {L"BASE", 1}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+  const FaceLayout face = ExpectedFaceLayout(window, 18, 1);
+
+  for (const auto& [top, bottom] : {std::pair{face.line1Top(), face.line1Bottom()},
+                                    std::pair{face.line2Top(), face.line2Bottom()}}) {
+    SCOPED_TRACE(top);
+    const uint64_t first = CaptureClient(window).RowsHash(top, bottom);
+    EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).RowsHash(top, bottom) != first; }, 3s))
+        << "the line changes within about a second";
+  }
+  // Whole seconds change once a second, so four seconds bring four changes, give or take one.
+  const int changes = CountChanges(window, face.line2Top(), face.line2Bottom(), 4s);
+  EXPECT_GE(changes, 3);
+  EXPECT_LE(changes, 5);
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+TEST_F(TickTest, AFastOtherClockRedrawsItsLineSeveralTimesASecond) {
+  // The default speed on the spaceship: Earth's clock runs 707 times faster and shows minutes,
+  // which change on every tick of its 336 ms timer, while this computer's line changes once a
+  // second.
+  HWND window = StartWith({});
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+  const FaceLayout face = ExpectedFaceLayout(window, 18, 1);
+  const int line2Changes = CountChanges(window, face.line2Top(), face.line2Bottom(), 3s);
+  EXPECT_GE(line2Changes, 5) << "about nine ticks in three seconds";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,116 @@
+#include "tests/e2e/screen.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+RECT Capture::Clip(RECT area) const {
+  area.left = std::clamp(area.left, 0L, static_cast<LONG>(width_));
+  area.right = std::clamp(area.right, area.left, static_cast<LONG>(width_));
+  area.top = std::clamp(area.top, 0L, static_cast<LONG>(height_));
+  area.bottom = std::clamp(area.bottom, area.top, static_cast<LONG>(height_));
+  return area;
+}
+
+int Capture::Count(COLORREF colour, RECT area) const {
+  area = Clip(area);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) count += At(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+RECT Capture::Bounds(COLORREF colour) const {
+  RECT bounds{width_, height_, 0, 0};
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (At(x, y) != colour) continue;
+      bounds.left = std::min(bounds.left, static_cast<LONG>(x));
+      bounds.top = std::min(bounds.top, static_cast<LONG>(y));
+      bounds.right = std::max(bounds.right, static_cast<LONG>(x + 1));
+      bounds.bottom = std::max(bounds.bottom, static_cast<LONG>(y + 1));
+    }
+  }
+  if (bounds.right == 0) return RECT{};
+  return bounds;
+}
+
+uint64_t Capture::RowsHash(int top, int bottom) const {
+  const RECT rows = Clip({0, top, width_, bottom});
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      hash = (hash ^ At(x, y)) * 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+Capture CaptureClient(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int width = client.right;
+  const int height = client.bottom;
+  if (width <= 0 || height <= 0) return {};
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // rows from the top
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<COLORREF> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (bitmap) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* source = static_cast<const uint32_t*>(bits);
+    // The bitmap holds 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
+    std::transform(source, source + pixels.size(), pixels.begin(), [](uint32_t p) {
+      return static_cast<COLORREF>(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    });
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return Capture(width, height, std::move(pixels));
+}
+
+void PaintOver(HWND window, RECT area, COLORREF colour) {
+  HDC dc = GetDC(window);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+  GdiFlush();
+  ReleaseDC(window, dc);
+}
+
+FaceLayout ExpectedFaceLayout(int width, int height, int fontSize, int base) {
+  FaceLayout layout;
+  layout.width = width;
+  layout.height = height;
+  const int unit = std::min(width / 14, height / 2);
+  const double extra = static_cast<double>(static_cast<uint16_t>(fontSize)) * unit * 0.02 + 0.5;
+  layout.textHeight = 2 * unit / 3 + static_cast<int>(extra);
+  layout.splitX = base == 0 ? width / 2 - layout.textHeight / 2 : width / 2 + layout.textHeight / 2;
+  layout.labels = width / 14 < height / 4;
+  return layout;
+}
+
+FaceLayout ExpectedFaceLayout(HWND window, int fontSize, int base) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return ExpectedFaceLayout(client.right, client.bottom, fontSize, base);
+}
+
+}  // namespace e2e

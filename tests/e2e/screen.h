@@ -1,0 +1,58 @@
+// What the screen shows of the clock window, and where the clock face should put its texts.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace e2e {
+
+// A copy of the screen pixels of a window's client area, rows from the top.
+class Capture {
+ public:
+  Capture() = default;
+  Capture(int width, int height, std::vector<COLORREF> pixels)
+      : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  COLORREF At(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
+
+  // Pixels of exactly `colour` within the rows [top, bottom) and columns [left, right), clipped.
+  int Count(COLORREF colour, RECT area) const;
+  int Count(COLORREF colour) const { return Count(colour, {0, 0, width_, height_}); }
+  // The smallest rectangle holding every pixel of `colour`; empty when there is none.
+  RECT Bounds(COLORREF colour) const;
+  // Fingerprint of the rows [top, bottom) of the full width, to see whether they changed.
+  uint64_t RowsHash(int top, int bottom) const;
+
+ private:
+  RECT Clip(RECT area) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<COLORREF> pixels_;
+};
+
+Capture CaptureClient(HWND window);
+
+// Paints a rectangle of the client area from this process, over whatever the program drew.
+void PaintOver(HWND window, RECT area, COLORREF colour);
+
+// Where the clock face puts its texts in a client area of W x H pixels, in client coordinates.
+struct FaceLayout {
+  int width = 0;
+  int height = 0;
+  int textHeight = 0;  // F
+  int splitX = 0;
+  bool labels = false;
+  int line1Top() const { return height / 2 - textHeight; }
+  int line1Bottom() const { return height / 2; }
+  int line2Top() const { return labels ? height / 2 + textHeight : height / 2; }
+  int line2Bottom() const { return line2Top() + textHeight; }
+};
+FaceLayout ExpectedFaceLayout(int width, int height, int fontSize, int base);
+FaceLayout ExpectedFaceLayout(HWND window, int fontSize, int base);
+
+}  // namespace e2e

@@ -1,0 +1,148 @@
+// The window's two modes, the menu's "E&xit" and the system's notices about the session and time.
+#include "tests/e2e/fixture.h"
+
+namespace e2e {
+namespace {
+
+enum class Action { TopWindow, NonTitle, DoubleClick };
+
+struct ToggleCase {
+  const char* name;
+  DWORD storedTopWindow;
+  DWORD storedNonTitle;
+  std::vector<Action> actions;
+  bool topmost;  // after the actions
+  bool captionless;
+};
+
+void PrintTo(const ToggleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ToggleTest : public ZelvaneTest, public testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(ToggleTest, ActionsSwitchTheModeAtOnceAndExitSavesIt) {
+  const ToggleCase& c = GetParam();
+  StoredSettings settings;
+  settings.numbers = {{L"TopWindow", c.storedTopWindow}, {L"NonTitle", c.storedNonTitle}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Topmost(window), c.storedTopWindow != 0);
+  EXPECT_EQ(ModeStyle(window), c.storedNonTitle ? kCaptionlessStyle : kTitledStyle);
+
+  for (Action action : c.actions) {
+    switch (action) {
+      case Action::TopWindow:
+        PostCommand(window, kCommandTopWindow);
+        break;
+      case Action::NonTitle:
+        PostCommand(window, kCommandNonTitle);
+        break;
+      case Action::DoubleClick:
+        PostDoubleClick(window, 20, 20);
+        break;
+    }
+  }
+  const DWORD style = c.captionless ? kCaptionlessStyle : kTitledStyle;
+  EXPECT_TRUE(WaitUntil([&] { return ModeStyle(window) == style && Topmost(window) == c.topmost; }))
+      << std::hex << "style " << ModeStyle(window) << ", exstyle " << ExStyle(window);
+  // Give any late toggle time to show before the mode is taken as final.
+  EXPECT_FALSE(WaitUntil([&] { return ModeStyle(window) != style; }, 300ms));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(ExStyle(window) & kClockExStyle, kClockExStyle);
+  EXPECT_EQ(store::Dword(L"TopWindow"), c.storedTopWindow) << "a toggle is saved only at exit";
+  EXPECT_EQ(store::Dword(L"NonTitle"), c.storedNonTitle);
+
+  ASSERT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"TopWindow"), c.topmost ? 1u : 0u);
+  EXPECT_EQ(store::Dword(L"NonTitle"), c.captionless ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ToggleTest,
+    testing::Values(
+        ToggleCase{"NoActionKeepsStoredModes", 1, 0, {}, true, false},
+        ToggleCase{"TopWindowOn", 0, 1, {Action::TopWindow}, true, true},
+        ToggleCase{"TopWindowOff", 1, 1, {Action::TopWindow}, false, true},
+        ToggleCase{"TopWindowTwice", 0, 1, {Action::TopWindow, Action::TopWindow}, false, true},
+        ToggleCase{"CaptionOn", 0, 1, {Action::NonTitle}, false, false},
+        ToggleCase{"CaptionOff", 0, 0, {Action::NonTitle}, false, true},
+        ToggleCase{"CaptionOffStaysTopmost", 1, 0, {Action::NonTitle}, true, true},
+        ToggleCase{"DoubleClickGivesCaption", 0, 1, {Action::DoubleClick}, false, false},
+        ToggleCase{"SecondDoubleClickTakesItAway",
+                   0,
+                   1,
+                   {Action::DoubleClick, Action::DoubleClick},
+                   false,
+                   true},
+        ToggleCase{"BothModes", 0, 1, {Action::TopWindow, Action::DoubleClick}, true, false}),
+    [](const testing::TestParamInfo<ToggleCase>& tested) { return tested.param.name; });
+
+using WindowTest = ZelvaneTest;
+
+TEST_F(WindowTest, ExitSavesWhereTheWindowWasMovedAndSized) {
+  HWND window = StartWith({});
+  ASSERT_NE(window, nullptr);
+  SetWindowPos(window, nullptr, 210, 330, 420, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(WaitUntil([&] {
+    const RECT rect = WindowRect(window);
+    return rect.left == 210 && rect.top == 330 && rect.right == 630 && rect.bottom == 490;
+  }));
+
+  ASSERT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"XPosi"), 210u);
+  EXPECT_EQ(store::Dword(L"YPosi"), 330u);
+  EXPECT_EQ(store::Dword(L"XSize"), 420u);
+  EXPECT_EQ(store::Dword(L"YSize"), 160u);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(WindowTest, QueryEndSessionSavesAndTheClockRunsOn) {
+  StoredSettings settings;
+  settings.numbers = {{L"Speed", 12345678}, {L"TopWindow", 0}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  PostCommand(window, kCommandTopWindow);
+  ASSERT_TRUE(WaitUntil([&] { return Topmost(window); }));
+  EXPECT_EQ(store::ReadAll().size(), 2u);
+
+  DWORD_PTR answer = 0;
+  ASSERT_NE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer),
+            0);
+  EXPECT_NE(answer, 0u) << "the session may end";
+  EXPECT_EQ(store::ReadAll().size(), 20u);
+  EXPECT_EQ(store::Dword(L"Speed"), 12345678u);
+  EXPECT_EQ(store::Dword(L"TopWindow"), 1u) << "the live modes are what is saved";
+
+  // Still there and still ticking.
+  EXPECT_FALSE(app_.WaitForExit(500ms).has_value());
+  ASSERT_TRUE(IsWindowVisible(window));
+  const FaceLayout face = ExpectedFaceLayout(window, 18, 1);
+  const uint64_t line1 = CaptureClient(window).RowsHash(face.line1Top(), face.line1Bottom());
+  EXPECT_TRUE(WaitUntil(
+      [&] { return CaptureClient(window).RowsHash(face.line1Top(), face.line1Bottom()) != line1; },
+      3s));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+TEST_F(WindowTest, TimeChangeRepaintsTheWholeFaceAtOnce) {
+  HWND window = StartWith({});
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+  const FaceLayout face = ExpectedFaceLayout(window, 18, 1);
+
+  // A patch below both lines, where only a whole repaint draws: the timers leave it alone.
+  constexpr COLORREF kPatch = 0x00336699;
+  const RECT patch{0, face.height - 6, 30, face.height};
+  PaintOver(window, patch, kPatch);
+  ASSERT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 180; }));
+  EXPECT_FALSE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 1500ms))
+      << "the timer ticks draw their line only";
+
+  SendMessageTimeoutW(window, WM_TIMECHANGE, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 5s));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+}  // namespace
+}  // namespace e2e
