@@ -52,12 +52,12 @@ void TicksToDate(ClockDate& date, ClockTicks ticks) {
 
   // Not negative from here on; unsigned division by a constant needs no sign correction.
   const auto value = static_cast<std::uint64_t>(folded);
-  const std::uint64_t days = value / kTicksPerDay;
+  const auto days = static_cast<std::int64_t>(value / kTicksPerDay);
   const auto secondOfDay = static_cast<std::uint32_t>(value % kTicksPerDay / kTicksPerSecond);
-  const CivilDate civil = CivilFromDays(static_cast<std::int64_t>(days));
+  const CivilDate civil = CivilFromDays(days);
   date.Year = std::uint32_t{cycleCount} * kYearCycle + civil.Year;  // at most 29,229,303
   date.Month = static_cast<std::uint16_t>(civil.Month);
-  date.DayOfWeek = static_cast<std::uint16_t>((days + 1) % 7);  // day 0 was a Monday
+  date.DayOfWeek = static_cast<std::uint16_t>(WeekdayFromDays(days));
   date.Day = static_cast<std::uint16_t>(civil.Day);
   date.Hour = static_cast<std::uint16_t>(secondOfDay / 3600);
   date.Minute = static_cast<std::uint16_t>(secondOfDay / 60 % 60);

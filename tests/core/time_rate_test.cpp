@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/saturating_cast.h"
+
 namespace {
 
 constexpr ClockTicks kMaxTicks = std::numeric_limits<ClockTicks>::max();
@@ -17,6 +19,39 @@ constexpr ClockTicks kOneHour = 36'000'000;
 // Both builds must give these doubles bit for bit, so they are compared as bits.
 std::uint64_t Bits(double value) {
   return std::bit_cast<std::uint64_t>(value);
+}
+
+struct TruncCase {
+  double value;
+  std::int64_t asInt64;
+  std::int32_t asInt32;
+};
+
+// The projection's safety rests on this conversion at the edges of the integer ranges.
+TEST(SaturatingTrunc, TruncatesInsideAndSaturatesOutside) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const TruncCase cases[] = {
+      {0.0, 0, 0},
+      {-0.0, 0, 0},
+      {2.9, 2, 2},
+      {-2.9, -2, -2},
+      {-0.5, 0, 0},
+      {2147483647.9, 2147483647, INT32_MAX},
+      {2147483648.0, 2147483648, INT32_MAX},
+      {-2147483648.9, -2147483648, INT32_MIN},
+      {-2147483649.0, -2147483649, INT32_MIN},
+      {9223372036854774784.0, 9223372036854774784, INT32_MAX},  // largest double below 2^63
+      {9223372036854775808.0, INT64_MAX, INT32_MAX},            // 2^63
+      {-9223372036854775808.0, INT64_MIN, INT32_MIN},           // -2^63 itself fits
+      {-1e300, INT64_MIN, INT32_MIN},
+      {kInf, INT64_MAX, INT32_MAX},
+      {-kInf, INT64_MIN, INT32_MIN},
+      {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+  };
+  for (const TruncCase& c : cases) {
+    EXPECT_EQ(SaturatingTrunc<std::int64_t>(c.value), c.asInt64) << c.value;
+    EXPECT_EQ(SaturatingTrunc<std::int32_t>(c.value), c.asInt32) << c.value;
+  }
 }
 
 struct RateCase {
