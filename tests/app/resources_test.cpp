@@ -1,0 +1,110 @@
+// The program's resources, compiled into this test from the same script as into the program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "resources/resource_ids.h"
+
+namespace {
+struct MenuItem {
+  UINT id;  // 0 for a separator
+  const char* text;
+};
+
+// The popup menu of the clock window, in order.
+const MenuItem kPopupItems[] = {
+    {IDM_ABOUT, "Zelvane"},        {0, ""},
+    {IDM_SETTINGS, "&Settings.."}, {IDM_TOPWINDOW, "Top &Window"},
+    {IDM_NONTITLE, "Non &Title"},  {0, ""},
+    {IDM_EXIT, "E&xit"},
+};
+
+TEST(Resources, PopupMenuHasTheCommandsInOrder) {
+  HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), "PopMenu");
+  ASSERT_NE(menu, nullptr);
+  HMENU popup = GetSubMenu(menu, 0);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(kPopupItems)));
+  for (UINT position = 0; position < std::size(kPopupItems); ++position) {
+    const MenuItem& want = kPopupItems[position];
+    char text[64] = {};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    ASSERT_TRUE(GetMenuItemInfoA(popup, position, TRUE, &info));
+    if (want.id == 0) {
+      EXPECT_NE(info.fType & MFT_SEPARATOR, 0u) << position;
+    } else {
+      EXPECT_EQ(info.wID, want.id) << position;
+      EXPECT_EQ(std::string(text), want.text) << position;
+    }
+  }
+  DestroyMenu(menu);
+}
+
+// The icon "zelv" (names are not case-sensitive) holds a 16 x 16 and a 32 x 32 image with
+// alpha, and both load at their own size.
+TEST(Resources, IconHasSmallAndLargeImages) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC group = FindResourceA(module, "zelv", RT_GROUP_ICON);
+  ASSERT_NE(group, nullptr);
+  const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+  ASSERT_NE(directory, nullptr);
+  // The group directory: reserved, type and count (16 bits each), then 14-byte entries of width,
+  // height, colours, reserved, planes, bit count, size and id.
+  const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
+  ASSERT_EQ(count, 2);
+  std::vector<int> widths;
+  for (WORD i = 0; i < count; ++i) {
+    const BYTE* entry = directory + 6 + 14 * i;
+    EXPECT_EQ(entry[0], entry[1]);  // square
+    EXPECT_EQ(*reinterpret_cast<const WORD*>(entry + 6), 32);
+    widths.push_back(entry[0]);
+  }
+  EXPECT_EQ(widths, (std::vector<int>{16, 32}));
+
+  for (int size : {16, 32}) {
+    auto icon = static_cast<HICON>(LoadImageA(module, "zelv", IMAGE_ICON, size, size, 0));
+    EXPECT_NE(icon, nullptr) << size;
+    if (icon != nullptr) DestroyIcon(icon);
+  }
+}
+
+std::string VersionString(const std::vector<char>& block, const char* name) {
+  char* value = nullptr;
+  UINT length = 0;
+  const std::string path = std::string("\\StringFileInfo\\040904b0\\") + name;
+  if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) ||
+      value == nullptr) {
+    return "";
+  }
+  return value;
+}
+
+TEST(Resources, VersionBlockNamesTheProgram) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path, &handle);
+  ASSERT_GT(size, 0u);
+  std::vector<char> block(size);
+  ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00000000u);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x00010001u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00000000u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00010001u);
+  EXPECT_EQ(VersionString(block, "FileVersion"), "0.0.1.1");
+  EXPECT_EQ(VersionString(block, "ProductVersion"), "0.0.1.1");
+  EXPECT_EQ(VersionString(block, "FileDescription"), "Zelvane");
+  EXPECT_EQ(VersionString(block, "InternalName"), "Zelvane");
+}
+}  // namespace
