@@ -60,6 +60,7 @@ constexpr bool IsLeapYear(std::uint32_t year) {
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// month 1..12
 constexpr unsigned DaysInMonth(std::uint32_t year, unsigned month) {
   constexpr unsigned kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 2 && IsLeapYear(year) ? 29u : kLengths[month - 1];
