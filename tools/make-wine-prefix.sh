@@ -38,10 +38,13 @@ reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N
 reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
 # The clock's default face, Arial, is not part of Wine; Liberation Sans has its metrics.
 reg 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
-# The Japanese clock face needs glyphs that the Latin faces lack.
+# The Japanese clock face needs glyphs that the Latin faces lack. Wine looks the link up by the
+# full name of the face it chose, so every style needs its own entry.
 link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-for face in Arial 'Liberation Sans'; do
-  reg "$link" /v "$face" /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic'
+for family in Arial 'Liberation Sans'; do
+  for style in '' ' Bold' ' Italic' ' Bold Italic'; do
+    reg "$link" /v "$family$style" /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic'
+  done
 done
 wineserver -w
 echo "$version" >"$configured"
