@@ -16,14 +16,17 @@ ClockFaceLayout ClockLayout(std::int32_t width, std::int32_t height, std::int16_
   const std::int32_t halfHeight = height / 2;
   const std::int32_t unit = std::min(columnUnit, halfHeight);
 
-  // A negative FontSize reads as 65504..65535 here; the product stays exact in 64 bits
-  // (below 2^47) and the double holds it exactly.
-  const std::int64_t sizeTimesUnit =
-      static_cast<std::int64_t>(static_cast<std::uint16_t>(fontSize)) * unit;
+  // Only a hand-edited store holds a size outside the pages' range. Read as an unsigned 16-bit
+  // number, a negative one would make the text some 30000 pixels tall and leave the face
+  // blank; it is drawn at the nearest size of the range instead.
+  const std::int16_t usedSize = std::clamp<std::int16_t>(fontSize, 0, kLargestFontSize);
+  // The product is exact (below 2^36), and so is its double.
+  const std::int64_t sizeTimesUnit = std::int64_t{usedSize} * unit;
   const double scaled = static_cast<double>(sizeTimesUnit) * kFontSizeStep + 0.5;
   const std::int64_t extra = SaturatingTrunc<std::int32_t>(scaled);
   // The text height is a 16-bit quantity: it keeps the low 16 bits of the sum, as the
-  // 16-bit field it is held in would (defined modular conversion, no overflow).
+  // 16-bit field it is held in would (a defined conversion; only a client some 20000 pixels
+  // tall and 300000 wide could reach it).
   const auto textHeight = static_cast<std::int16_t>(
       static_cast<std::uint16_t>(static_cast<std::uint64_t>(2 * std::int64_t{unit} / 3 + extra)));
 

@@ -15,7 +15,10 @@ struct ClockFaceLayout {
   std::int32_t Label2Top;
 };
 
-// width and height are the client area's; fontSize is the stored relative size (normally
-// 0..32, taken as an unsigned 16-bit number); baseFrame 0 puts the split left of the middle.
+// The relative font size of the settings pages; each step adds a fiftieth of a unit.
+constexpr std::int16_t kLargestFontSize = 32;
+
+// width and height are the client area's; fontSize is the stored relative size, used within
+// 0..kLargestFontSize; baseFrame 0 puts the split left of the middle.
 ClockFaceLayout ClockLayout(std::int32_t width, std::int32_t height, std::int16_t fontSize,
                             std::uint32_t baseFrame);

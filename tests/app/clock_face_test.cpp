@@ -159,13 +159,15 @@ TEST_F(ClockFaceTest, RestoresTheSelectedFont) {
   EXPECT_EQ(GetCurrentObject(bitmap.Dc(), OBJ_FONT), before);
 }
 
-// Stored values outside the pages' ranges still draw: a negative size gives a text far taller
-// than the client, a face name of 31 characters is used whole, and empty clients draw nothing
-// visible but do not fail.
+// Stored values outside the pages' ranges still draw: a negative size draws at size 0, a face
+// name of 31 characters is used whole, and empty clients draw nothing visible but do not fail.
 TEST_F(ClockFaceTest, OutsideValuesStillDraw) {
   Settings.FontSize = -32;
-  FaceBitmap tallText(344, 110);
-  Draw(tallText, kBothLines, true);
+  FaceBitmap negativeSize(344, 110);
+  Draw(negativeSize, kThisComputerLine, false);
+  EXPECT_EQ(negativeSize.Pixel(180, 54), kBackColour);
+  EXPECT_EQ(negativeSize.Pixel(180, 55 - 16), kBackColour);  // a cell of 16 pixels
+  EXPECT_EQ(negativeSize.Pixel(180, 55 - 30), FaceBitmap::kUntouched);
 
   Settings = ClockSettings{};
   lstrcpyA(Settings.FontName, "ABCDEFGHIJABCDEFGHIJABCDEFGHIJX");

@@ -58,12 +58,14 @@ TEST(ClockLayoutLabels, DependOnWidthUnitNotOnUnit) {
   EXPECT_FALSE(ClockLayout(2800, 40, 18, 1).LabelsAllowed);
 }
 
-// A negative stored FontSize counts as 65504..65535: the extra height is huge, and the text
-// height keeps the low 16 bits of the sum as its 16-bit field does.
-TEST(ClockLayoutFontSize, NegativeReadsAsUnsignedAndHeightWrapsToSixteenBits) {
-  EXPECT_EQ(ClockLayout(344, 110, -32, 1).TextHeight, 16 + 31442);
-  EXPECT_EQ(ClockLayout(700, 60, -32, 1).TextHeight, static_cast<std::int16_t>(20 + 39302 - 65536));
-  EXPECT_EQ(ClockLayout(344, 110, -1, 0).TextHeight, static_cast<std::int16_t>(16 + 31457));
+// A size outside 0..32 (only a hand-edited store holds one) is drawn at the nearest size of
+// the range, not read as an unsigned number that makes the text thousands of pixels tall.
+TEST(ClockLayoutFontSize, OutsideTheRangeUsesTheNearestSize) {
+  EXPECT_EQ(ClockLayout(344, 110, -32, 1).TextHeight, 16);
+  EXPECT_EQ(ClockLayout(344, 110, -1, 0).TextHeight, 16);
+  EXPECT_EQ(ClockLayout(700, 60, std::numeric_limits<std::int16_t>::min(), 1).TextHeight, 20);
+  EXPECT_EQ(ClockLayout(344, 110, 33, 1).TextHeight, 31);
+  EXPECT_EQ(ClockLayout(344, 110, std::numeric_limits<std::int16_t>::max(), 1).TextHeight, 31);
 }
 
 // Whatever the client size and font size, the layout is computed without overflow (the
