@@ -21,7 +21,7 @@ BrushObject BackgroundBrush;
 
 // The system's move loop, started as a drag of the caption would start it: SC_MOVE with the
 // hit-test code of the caption. (SC_MOVE with all four low bits set, 0xF01F, moves the window
-// on Windows but not under Wine, whose loop reads those bits as the bottom border.)
+// on Windows but leaves the window in place under Wine.)
 constexpr WPARAM kDragMove = SC_MOVE | HTCAPTION;  // 0xF012
 // Insert-after values and flags for SetWindowPos that change only stacking and frame.
 constexpr UINT kRestackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x0023
