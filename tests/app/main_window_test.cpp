@@ -42,6 +42,8 @@ class MainWindowTest : public testing::Test {
     Settings = ClockSettings{};
     CurrentTicks(Settings.StartTime);
     ModuleInstance = GetModuleHandleA(nullptr);
+    // The class stays registered across the tests, as in the program: unregistering it would
+    // let the system delete the background brush that the clock window owns.
     RegisterClockClass(ModuleInstance);
     window_ = CreateClockWindow(ModuleInstance);
     ASSERT_NE(window_, nullptr);
@@ -53,7 +55,6 @@ class MainWindowTest : public testing::Test {
     if (IsWindow(window_)) DestroyWindow(window_);
     PumpMessages();
     QuitPosted();
-    UnregisterClassA(kClockClassName, ModuleInstance);
     RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
   }
 
