@@ -77,7 +77,7 @@ import -window "$id" "$screenshot"
 echo "== screenshot of the clock window: $screenshot"
 
 if [ "$headless" -eq 0 ]; then
-  echo "== the clock is running; close it (right click, E&xit) to end this script"
+  echo "== the clock is running; close it (right click, then Exit) to end this script"
   wait "$clock_pid" || true
   exit 0
 fi
