@@ -47,6 +47,12 @@ void SetString(const wchar_t* name, const std::wstring& text) {
                  static_cast<DWORD>(text.size() * sizeof(wchar_t)));
 }
 
+void SetRaw(const wchar_t* name, const StoredValue& value) {
+  Key key;
+  RegSetValueExW(key.get(), name, 0, value.type, value.data.data(),
+                 static_cast<DWORD>(value.data.size()));
+}
+
 StoreContents ReadAll() {
   StoreContents contents;
   HKEY key = nullptr;
@@ -88,6 +94,7 @@ void StoredSettings::Apply() const {
   store::Clear();
   for (const auto& [name, value] : numbers) store::SetDword(name.c_str(), value);
   if (fontName) store::SetString(L"FontName", *fontName);
+  for (const auto& [name, value] : raw) store::SetRaw(name.c_str(), value);
 }
 
 std::wstring ZelvaneProcess::ExePath() {

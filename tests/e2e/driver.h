@@ -43,6 +43,7 @@ namespace store {
 void Clear();
 void SetDword(const wchar_t* name, DWORD value);
 void SetString(const wchar_t* name, const std::wstring& text);
+void SetRaw(const wchar_t* name, const StoredValue& value);
 StoreContents ReadAll();
 std::optional<DWORD> Dword(const wchar_t* name);
 }  // namespace store
@@ -51,6 +52,7 @@ std::optional<DWORD> Dword(const wchar_t* name);
 struct StoredSettings {
   std::map<std::wstring, DWORD> numbers;
   std::optional<std::wstring> fontName;
+  StoreContents raw = {};  // values of any type and size, written as they stand
   void Apply() const;
 };
 

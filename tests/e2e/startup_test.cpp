@@ -39,6 +39,9 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultWindowAndSavesEveryValueOnExit) {
   EXPECT_EQ(ExStyle(window) & kClockExStyle, kClockExStyle);
   EXPECT_FALSE(Topmost(window));
   EXPECT_EQ(WindowText(window), L"Zelvane - (Speed:99.999900%)");
+  // Double-clicks reach the window only with CS_DBLCLKS; changes of size redraw it whole.
+  EXPECT_EQ(GetClassLongW(window, GCL_STYLE),
+            static_cast<DWORD>(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS));
 
   // White and yellow on black, each in its own line.
   ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));

@@ -10,7 +10,12 @@ struct StoredCase {
   std::optional<std::wstring> fontName = std::nullopt;
   COLORREF text0 = kDefaultText0;  // the colours the lines are expected in
   COLORREF text1 = kDefaultText1;
+  StoreContents raw = {};
 };
+
+StoredValue Bytes(DWORD type, std::vector<BYTE> data) {
+  return StoredValue{type, std::move(data)};
+}
 
 void PrintTo(const StoredCase& c, std::ostream* os) {
   *os << c.name;
@@ -20,7 +25,7 @@ class StoredValuesTest : public ZelvaneTest, public testing::WithParamInterface<
 
 TEST_P(StoredValuesTest, ClockOpensTicksAndExitsNormally) {
   const StoredCase& c = GetParam();
-  HWND window = StartWith(StoredSettings{c.numbers, c.fontName});
+  HWND window = StartWith(StoredSettings{c.numbers, c.fontName, c.raw});
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(WaitPainted(window, c.text0, c.text1)) << "both lines are drawn";
 
@@ -62,7 +67,41 @@ INSTANTIATE_TEST_SUITE_P(
             {{L"FontColor0", 0xFF123456}, {L"FontColor1", 0xFF654321}, {L"BackColor", 0xFF000000}},
             std::nullopt,
             0x00123456,
-            0x00654321}),
+            0x00654321},
+        // Values of another type or size than the program writes.
+        StoredCase{"SpeedAsText",
+                   {},
+                   std::nullopt,
+                   kDefaultText0,
+                   kDefaultText1,
+                   {{L"Speed", Bytes(REG_SZ, {'f', 0, 'a', 0, 's', 0, 't', 0})}}},
+        StoredCase{"NumbersAsOddSizes",
+                   {},
+                   std::nullopt,
+                   kDefaultText0,
+                   kDefaultText1,
+                   {{L"XPosi", Bytes(REG_BINARY, {200, 0})},
+                    {L"YSize", Bytes(REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})},
+                    {L"Speed", Bytes(REG_BINARY, {})},
+                    {L"BackColor", Bytes(REG_BINARY, {0x10})}}},
+        StoredCase{"FontNameAsNumber",
+                   {},
+                   std::nullopt,
+                   kDefaultText0,
+                   kDefaultText1,
+                   {{L"FontName", Bytes(REG_DWORD, {'A', 'B', 'C', 0})}}},
+        StoredCase{"FontNameTooLongWithoutEnd",
+                   {},
+                   std::nullopt,
+                   kDefaultText0,
+                   kDefaultText1,
+                   {{L"FontName", Bytes(REG_BINARY, std::vector<BYTE>(400, 'B'))}}},
+        StoredCase{"StartTimeAsText",
+                   {},
+                   std::nullopt,
+                   kDefaultText0,
+                   kDefaultText1,
+                   {{L"StartTime2", Bytes(REG_SZ, {'x', 0, 'y', 0, 'z', 0, 0, 0})}}}),
     [](const testing::TestParamInfo<StoredCase>& tested) { return tested.param.name; });
 
 }  // namespace

@@ -125,7 +125,11 @@ TEST_F(WindowTest, QueryEndSessionSavesAndTheClockRunsOn) {
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 
-TEST_F(WindowTest, TimeChangeRepaintsTheWholeFaceAtOnce) {
+// WM_TIMECHANGE and WM_WININICHANGE: the system clock, the time zone or the regional settings
+// changed. The system never sends them here by itself, so the test does.
+class SystemNoticeTest : public ZelvaneTest, public testing::WithParamInterface<UINT> {};
+
+TEST_P(SystemNoticeTest, NoticeRepaintsTheWholeFaceAtOnce) {
   HWND window = StartWith({});
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
@@ -139,8 +143,39 @@ TEST_F(WindowTest, TimeChangeRepaintsTheWholeFaceAtOnce) {
   EXPECT_FALSE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 1500ms))
       << "the timer ticks draw their line only";
 
-  SendMessageTimeoutW(window, WM_TIMECHANGE, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
+  SendMessageTimeoutW(window, GetParam(), 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
   EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 5s));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, SystemNoticeTest,
+                         testing::Values(UINT{WM_TIMECHANGE}, UINT{WM_WININICHANGE}),
+                         [](const testing::TestParamInfo<UINT>& tested) {
+                           return tested.param == WM_TIMECHANGE ? "TimeChange" : "WinIniChange";
+                         });
+
+TEST_F(WindowTest, MinimisedAtExitOpensBackOnTheScreen) {
+  HWND window = StartWith({});
+  ASSERT_NE(window, nullptr);
+  ShowWindow(window, SW_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return IsIconic(window) != 0; }));
+  const RECT minimised = WindowRect(window);
+  ASSERT_EQ(ExitThroughMenu(), 0u);
+  // Whatever rectangle the platform gives a minimised window is what is stored.
+  EXPECT_EQ(store::Dword(L"XPosi"), static_cast<DWORD>(minimised.left));
+  EXPECT_EQ(store::Dword(L"YPosi"), static_cast<DWORD>(minimised.top));
+  EXPECT_EQ(store::Dword(L"XSize"), static_cast<DWORD>(minimised.right - minimised.left));
+  EXPECT_EQ(store::Dword(L"YSize"), static_cast<DWORD>(minimised.bottom - minimised.top));
+
+  ASSERT_TRUE(app_.Start());
+  window = app_.WaitForWindow();
+  ASSERT_NE(window, nullptr);
+  const RECT rect = WindowRect(window);
+  EXPECT_GE(rect.left + (rect.right - rect.left) / 2, 0) << "the middle is on the screen";
+  EXPECT_LE(rect.left + (rect.right - rect.left) / 2, 1024);
+  EXPECT_GE(rect.top, 0);
+  EXPECT_LE(rect.top + (rect.bottom - rect.top) / 2, 768);
+  EXPECT_FALSE(IsIconic(window));
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 
