@@ -16,7 +16,9 @@ std::int32_t ScreenWidth = 0;
 std::int32_t ScreenHeight = 0;
 
 namespace {
-// The class background brush made from BackColor; the class keeps using it until replaced.
+// The class background brush made from BackColor. The class only refers to it; this owner
+// deletes it once a new one has replaced it. (The system would delete it on UnregisterClass,
+// which the program never calls.)
 BrushObject BackgroundBrush;
 
 // The system's move loop, started as a drag of the caption would start it: SC_MOVE with the
