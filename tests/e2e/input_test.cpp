@@ -1,0 +1,134 @@
+// The mouse and the keyboard as a user works them, through the system's input queue.
+// Dragging the caption-less window is left out: Wine moves the window by the X pointer, which it
+// refuses to warp for another process while the program's move loop holds the pointer grab.
+#include "tests/e2e/fixture.h"
+
+namespace e2e {
+namespace {
+
+// Mouse events at a screen point, in the absolute coordinates SendInput takes (0..65535).
+void SendMouse(DWORD flags, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key) {
+  INPUT inputs[2]{};
+  inputs[0].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = key;
+  inputs[1] = inputs[0];
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, inputs, sizeof inputs[0]);
+}
+
+POINT ScreenPoint(HWND window, int clientX, int clientY) {
+  POINT point{clientX, clientY};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+// The platform keeps hidden menu windows for reuse, so look at all of them.
+bool PopupMenuShown() {
+  for (HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menu;
+       menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
+    if (IsWindowVisible(menu)) return true;
+  }
+  return false;
+}
+
+// Right-clicks a client point and waits for the popup menu. A second right-click within the
+// double-click time arrives as WM_RBUTTONDBLCLK, which opens nothing, so a test opens it once.
+bool OpenPopupMenu(HWND window) {
+  const POINT point = ScreenPoint(window, 30, 30);
+  SendMouse(0, point);
+  SendMouse(MOUSEEVENTF_RIGHTDOWN, point);
+  SendMouse(MOUSEEVENTF_RIGHTUP, point);
+  return WaitUntil(PopupMenuShown);
+}
+
+// A right-click opens the popup menu; a key picks its command by the item's mnemonic.
+struct MenuKeyCase {
+  const char* name;
+  WORD key;
+  bool exits;
+  DWORD topWindow;  // after the command
+  DWORD nonTitle;
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PopupMenuTest : public ZelvaneTest, public testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(PopupMenuTest, RightClickOpensTheMenuAndItsMnemonicRunsTheCommand) {
+  const MenuKeyCase& c = GetParam();
+  StoredSettings settings;
+  settings.numbers = {{L"TopWindow", 0}, {L"NonTitle", 1}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+
+  ASSERT_TRUE(OpenPopupMenu(window));
+  SendKey(c.key);
+  if (c.exits) {
+    EXPECT_EQ(app_.WaitForExit(), 0u);
+  } else {
+    EXPECT_TRUE(WaitUntil([&] {
+      return !PopupMenuShown() && Topmost(window) == (c.topWindow != 0) &&
+             ModeStyle(window) == (c.nonTitle ? kCaptionlessStyle : kTitledStyle);
+    }));
+    EXPECT_TRUE(app_.Running());
+    EXPECT_EQ(ExitThroughMenu(), 0u);
+  }
+  EXPECT_EQ(store::Dword(L"TopWindow"), c.topWindow);
+  EXPECT_EQ(store::Dword(L"NonTitle"), c.nonTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PopupMenuTest,
+                         testing::Values(MenuKeyCase{"TopWindow", 'W', false, 1, 1},
+                                         MenuKeyCase{"NonTitle", 'T', false, 0, 0},
+                                         MenuKeyCase{"Exit", 'X', true, 0, 1},
+                                         MenuKeyCase{"EscapeClosesIt", VK_ESCAPE, false, 0, 1}),
+                         [](const testing::TestParamInfo<MenuKeyCase>& tested) {
+                           return tested.param.name;
+                         });
+
+// Two left clicks in quick succession: the class asks for double-clicks, and one toggles the
+// caption, from either mode.
+class DoubleClickTest : public ZelvaneTest, public testing::WithParamInterface<DWORD> {};
+
+TEST_P(DoubleClickTest, RealDoubleClickTogglesTheCaption) {
+  const DWORD nonTitle = GetParam();
+  StoredSettings settings;
+  settings.numbers = {{L"NonTitle", nonTitle}, {L"XPosi", 100}, {L"YPosi", 120}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+  const RECT before = WindowRect(window);
+
+  const POINT point = ScreenPoint(window, 40, 40);
+  SendMouse(0, point);
+  for (int click = 0; click < 2; ++click) {
+    SendMouse(MOUSEEVENTF_LEFTDOWN, point);
+    SendMouse(MOUSEEVENTF_LEFTUP, point);
+  }
+  const DWORD toggled = nonTitle ? kTitledStyle : kCaptionlessStyle;
+  EXPECT_TRUE(WaitUntil([&] { return ModeStyle(window) == toggled; }));
+  const RECT after = WindowRect(window);
+  EXPECT_TRUE(EqualRect(&before, &after)) << "the clicks do not move the window";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"NonTitle"), nonTitle ^ 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DoubleClickTest, testing::Values(DWORD{0}, DWORD{1}),
+                         [](const testing::TestParamInfo<DWORD>& tested) {
+                           return tested.param ? "Captionless" : "Titled";
+                         });
+
+}  // namespace
+}  // namespace e2e
