@@ -50,6 +50,15 @@ bool OpenPopupMenu(HWND window) {
   return WaitUntil(PopupMenuShown);
 }
 
+// Leaves the pointer in the screen's corner, away from the windows of the tests that follow.
+class InputTest : public ZelvaneTest {
+ protected:
+  void TearDown() override {
+    ZelvaneTest::TearDown();
+    SendMouse(0, {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+  }
+};
+
 // A right-click opens the popup menu; a key picks its command by the item's mnemonic.
 struct MenuKeyCase {
   const char* name;
@@ -63,7 +72,7 @@ void PrintTo(const MenuKeyCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class PopupMenuTest : public ZelvaneTest, public testing::WithParamInterface<MenuKeyCase> {};
+class PopupMenuTest : public InputTest, public testing::WithParamInterface<MenuKeyCase> {};
 
 TEST_P(PopupMenuTest, RightClickOpensTheMenuAndItsMnemonicRunsTheCommand) {
   const MenuKeyCase& c = GetParam();
@@ -100,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PopupMenuTest,
 
 // Two left clicks in quick succession: the class asks for double-clicks, and one toggles the
 // caption, from either mode.
-class DoubleClickTest : public ZelvaneTest, public testing::WithParamInterface<DWORD> {};
+class DoubleClickTest : public InputTest, public testing::WithParamInterface<DWORD> {};
 
 TEST_P(DoubleClickTest, RealDoubleClickTogglesTheCaption) {
   const DWORD nonTitle = GetParam();

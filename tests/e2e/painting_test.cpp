@@ -1,6 +1,8 @@
 // The clock face as the screen shows it: where each line and label lands, in which colour, and
 // how often each line changes.
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "tests/e2e/fixture.h"
 
@@ -29,6 +31,7 @@ struct FaceCase {
   int width, height;  // outer size of the window
   int base;
   bool labels;
+  int language = 0;
 };
 
 void PrintTo(const FaceCase& c, std::ostream* os) {
@@ -51,7 +54,8 @@ TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
                       {L"Bold", 1},
                       {L"FontSize", kFontSize},
                       {L"TimeFormat", 3},
-                      {L"BASE", static_cast<DWORD>(c.base)}};
+                      {L"BASE", static_cast<DWORD>(c.base)},
+                      {L"Language", static_cast<DWORD>(c.language)}};
   HWND window = StartWith(settings);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitPainted(window, kText0, kText1));
@@ -90,12 +94,25 @@ TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
   const RECT label1{0, middle - 2 * f, face.width, middle - f};
   const RECT label2{0, middle, face.width, middle + f};
   if (c.labels) {
-    EXPECT_GT(shot.Count(kText0, label1), 0);
-    EXPECT_GT(shot.Count(kText1, label2), 0);
-    for (const auto& [colour, rows] : {std::pair{kText0, label1}, std::pair{kText1, label2}}) {
-      const int left = FirstColumn(shot, colour, rows.top, rows.bottom, 0);
-      EXPECT_GE(left, 5);
-      EXPECT_LE(left, 5 + f / 4);
+    // The labels name the parties and the other clock's rate at the default speed; their
+    // width tells the text, since the other party's name and the rate differ by many pixels.
+    const wchar_t* spaceship = c.language ? L"\u5B87\u5B99\u8239" : L"Spaceship";
+    const wchar_t* earth = c.language ? L"\u5730\u7403" : L"Earth";
+    const std::wstring thisComputer =
+        c.language ? L"\u3053\u306E\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF" : L"this computer";
+    const std::wstring time = c.language ? L"\u6642\u9593" : L"time";
+    const std::wstring label1Text = (c.base ? spaceship : earth) + (L" - (" + thisComputer + L")");
+    const std::wstring label2Text = (c.base ? earth : spaceship) + (L" - (" + time + L":") +
+                                    (c.base ? L"70710.70%)" : L"0.14142132%)");
+    for (const auto& [colour, rows, text] :
+         {std::tuple{kText0, label1, label1Text}, std::tuple{kText1, label2, label2Text}}) {
+      SCOPED_TRACE(testing::PrintToString(text));
+      const RECT drawn = shot.Bounds(colour, rows);
+      EXPECT_GE(drawn.left, 5);
+      EXPECT_LE(drawn.left, 5 + f / 4);
+      const int right = 5 + TextWidth(L"Arial", f, true, false, text);
+      EXPECT_GE(drawn.right, right - f / 6) << "label ends at " << drawn.right;
+      EXPECT_LE(drawn.right, right);
     }
   }
   EXPECT_EQ(ExitThroughMenu(), 0u);
@@ -105,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FaceTest,
                          testing::Values(FaceCase{"DefaultSizeOnTheSpaceship", 350, 135, 1, true},
                                          FaceCase{"DefaultSizeOnEarth", 350, 135, 0, true},
                                          FaceCase{"WideAndLowHasNoLabels", 700, 70, 1, false},
-                                         FaceCase{"LargeOnEarth", 1000, 400, 0, true}),
+                                         FaceCase{"LargeOnEarth", 1000, 400, 0, true},
+                                         FaceCase{"JapaneseOnTheSpaceship", 350, 135, 1, true, 1},
+                                         FaceCase{"JapaneseOnEarth", 500, 200, 0, true, 1}),
                          [](const testing::TestParamInfo<FaceCase>& tested) {
                            return tested.param.name;
                          });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/e2e/driver.h"
+#include "tests/e2e/screen.h"
 
 namespace e2e {
 namespace {
@@ -134,6 +135,18 @@ TEST_F(ResourcesTest, IconZelvHasSmallAndLargeImages) {
   }
   EXPECT_TRUE(small) << "16 x 16";
   EXPECT_TRUE(large) << "32 x 32";
+}
+
+// The test prefix must show the Japanese clock face: its Latin face has no such glyphs, so they
+// come from the linked Japanese font, each different, not the one box of a missing glyph.
+TEST(PrefixTest, JapaneseGlyphsOfTheClockFaceAreDrawn) {
+  const auto missing = RenderText(L"Arial", 32, L"\uE000");  // a private-use code point
+  ASSERT_FALSE(missing.empty());
+  const auto earth = RenderText(L"Arial", 32, L"\u5730");
+  const auto ship = RenderText(L"Arial", 32, L"\u8239");
+  EXPECT_TRUE(earth != missing) << "U+5730 is drawn as a missing glyph";
+  EXPECT_TRUE(ship != missing) << "U+8239 is drawn as a missing glyph";
+  EXPECT_TRUE(earth != ship);
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ int Capture::Count(COLORREF colour, RECT area) const {
   return count;
 }
 
-RECT Capture::Bounds(COLORREF colour) const {
+RECT Capture::Bounds(COLORREF colour, RECT area) const {
+  area = Clip(area);
   RECT bounds{width_, height_, 0, 0};
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
       if (At(x, y) != colour) continue;
       bounds.left = std::min(bounds.left, static_cast<LONG>(x));
       bounds.top = std::min(bounds.top, static_cast<LONG>(y));
@@ -93,6 +94,57 @@ void PaintOver(HWND window, RECT area, COLORREF colour) {
   DeleteObject(brush);
   GdiFlush();
   ReleaseDC(window, dc);
+}
+
+namespace {
+
+HFONT CreateClockFont(const wchar_t* face, int height, bool bold, bool italic) {
+  LOGFONTW description{};
+  description.lfHeight = height;
+  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  description.lfItalic = italic ? TRUE : FALSE;
+  description.lfCharSet = DEFAULT_CHARSET;
+  wcsncpy(description.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirectW(&description);
+}
+
+}  // namespace
+
+int TextWidth(const wchar_t* face, int height, bool bold, bool italic, const std::wstring& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateClockFont(face, height, bold, italic);
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return size.cx;
+}
+
+std::vector<COLORREF> RenderText(const wchar_t* face, int height, const std::wstring& text) {
+  const int width = TextWidth(face, height, false, false, text);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+  HFONT font = CreateClockFont(face, height, false, false);
+  HGDIOBJ previousFont = SelectObject(dc, font);
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetTextColor(dc, RGB(0, 0, 0));
+  const RECT all{0, 0, width, height};
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &all, text.data(), static_cast<UINT>(text.size()), nullptr);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(dc, x, y));
+  }
+  SelectObject(dc, previousFont);
+  DeleteObject(font);
+  SelectObject(dc, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixels;
 }
 
 FaceLayout ExpectedFaceLayout(int width, int height, int fontSize, int base) {

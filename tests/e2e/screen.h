@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -22,8 +23,9 @@ class Capture {
   // Pixels of exactly `colour` within the rows [top, bottom) and columns [left, right), clipped.
   int Count(COLORREF colour, RECT area) const;
   int Count(COLORREF colour) const { return Count(colour, {0, 0, width_, height_}); }
-  // The smallest rectangle holding every pixel of `colour`; empty when there is none.
-  RECT Bounds(COLORREF colour) const;
+  // The smallest rectangle holding every pixel of `colour` (within `area`); empty when none.
+  RECT Bounds(COLORREF colour) const { return Bounds(colour, {0, 0, width_, height_}); }
+  RECT Bounds(COLORREF colour, RECT area) const;
   // Fingerprint of the rows [top, bottom) of the full width, to see whether they changed.
   uint64_t RowsHash(int top, int bottom) const;
 
@@ -39,6 +41,12 @@ Capture CaptureClient(HWND window);
 
 // Paints a rectangle of the client area from this process, over whatever the program drew.
 void PaintOver(HWND window, RECT area, COLORREF colour);
+
+// Width in pixels of `text` drawn in the clock's font as this process's platform makes it.
+int TextWidth(const wchar_t* face, int height, bool bold, bool italic, const std::wstring& text);
+
+// The pixels of `text` drawn black on white in the clock's font, in a bitmap of its extent.
+std::vector<COLORREF> RenderText(const wchar_t* face, int height, const std::wstring& text);
 
 // Where the clock face puts its texts in a client area of W x H pixels, in client coordinates.
 struct FaceLayout {
