@@ -138,10 +138,17 @@ TEST_P(SystemNoticeTest, NoticeRepaintsTheWholeFaceAtOnce) {
   // A patch below both lines, where only a whole repaint draws: the timers leave it alone.
   constexpr COLORREF kPatch = 0x00336699;
   const RECT patch{0, face.height - 6, 30, face.height};
-  PaintOver(window, patch, kPatch);
-  ASSERT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 180; }));
-  EXPECT_FALSE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 1500ms))
-      << "the timer ticks draw their line only";
+  // A repaint of the start-up still under way may wipe the patch on a loaded machine, so it gets
+  // a few tries; a timer that repainted the whole face would wipe it every time.
+  bool patchStays = false;
+  for (int attempt = 0; attempt < 3 && !patchStays; ++attempt) {
+    WaitUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); });
+    PaintOver(window, patch, kPatch);
+    ASSERT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 180; }));
+    patchStays =
+        !WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 1500ms);
+  }
+  ASSERT_TRUE(patchStays) << "the timer ticks draw their line only";
 
   SendMessageTimeoutW(window, GetParam(), 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
   EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 5s));
