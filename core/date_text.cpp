@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/written_length.h"
+
 // Shift-JIS (code page 932) bytes of the Japanese words.
 const char* const WeekdayNames[2][7] = {
     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
@@ -20,12 +22,6 @@ namespace {
 constexpr char kTimeTail[] = "    ";
 constexpr std::size_t kTimeTailLength = sizeof kTimeTail - 1;
 constexpr int kLargestSubSecond = 9999;
-
-std::size_t WrittenLength(int result, std::size_t size) {
-  if (result < 0 || size == 0) return 0;
-  const auto length = static_cast<std::size_t>(result);
-  return length < size ? length : size - 1;
-}
 
 // How many bytes of the time text's tail (":SS.ffff") a clock of this rate leaves out: a fast
 // clock changes its decimals too quickly to read, a slow one needs them to show any motion.
@@ -73,7 +69,8 @@ void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint1
                                              dateSeparator, weekdayText);
   dateLength = static_cast<std::uint16_t>(WrittenLength(dateResult, kClockTextSize));
 
-  // At most 24 bytes: a 4-byte word, a space, and hour, minute and second of up to 5 digits.
+  // At most 24 bytes: with the AM/PM word (up to 4 bytes and a space) the hour is 1..12;
+  // without it hour, minute and second have up to 5 digits each (22 bytes).
   const int timeResult =
       leadingZeros ? std::snprintf(timeText, kClockTextSize, "%s%s%02d:%02d:%02d.%04d", amPmText,
                                    timeSeparator, hour, date.Minute, date.Second, subSecond)
@@ -81,6 +78,7 @@ void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint1
                                    timeSeparator, hour, date.Minute, date.Second, subSecond);
   const std::size_t written = WrittenLength(timeResult, kClockTextSize);
   std::size_t kept = written - std::min(TrimmedBytes(rate), written);
+  // Never reached by the widths above; it keeps the tail inside the buffer whatever they are.
   kept = std::min(kept, kClockTextSize - 1 - kTimeTailLength);
   std::memcpy(timeText + kept, kTimeTail, sizeof kTimeTail);
   timeLength = static_cast<std::uint16_t>(kept + kTimeTailLength);

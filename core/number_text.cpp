@@ -5,15 +5,9 @@
 
 #include "core/saturating_cast.h"
 #include "core/time_rate.h"
+#include "core/written_length.h"
 
 namespace {
-
-// The length of what snprintf left in a buffer of the given size.
-std::size_t WrittenLength(int result, std::size_t size) {
-  if (result < 0 || size == 0) return 0;
-  const auto length = static_cast<std::size_t>(result);
-  return length < size ? length : size - 1;
-}
 
 std::int64_t Trunc(double x) {
   return SaturatingTrunc<std::int64_t>(x);
