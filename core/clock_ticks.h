@@ -6,6 +6,7 @@
 // The calendar is the proleptic Gregorian one, computed here rather than by the platform so
 // that both builds agree and the tests can check it natively. It gives what the platform's
 // SystemTimeToFileTime and FileTimeToSystemTime give for the years 1601 to 30827.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -130,28 +131,20 @@ void FoldTicks(ClockTicks ticks, ClockTicks& folded, std::uint16_t& cycleCount);
 
 // ---- Conversions.
 
-namespace clock_ticks_detail {
-template <typename T>
-constexpr T ClampTo(T value, T low, T high) {
-  return value < low ? low : (value > high ? high : value);
-}
-}  // namespace clock_ticks_detail
-
 // Exact inverse of TicksToDate. A date that no ClockTicks can hold still gives a defined value:
 // each field out of range is first pulled to its nearest valid value (Year to 1601..29,229,303,
 // Month to 1..12, Day to 1..the month's length, Hour, Minute, Second and SubSecond to their
 // ranges), and a result beyond 2^63-1 gives 2^63-1. DayOfWeek is ignored.
 constexpr ClockTicks DateToTicks(const ClockDate& date) {
-  using clock_ticks_detail::ClampTo;
   std::uint16_t foldedYear = 0;
   std::uint16_t cycleCount = 0;  // at most 1460 here
-  FoldYear(ClampTo(date.Year, kFirstClockYear, kLastClockYear), foldedYear, cycleCount);
-  const unsigned month = ClampTo<unsigned>(date.Month, 1, 12);
-  const unsigned day = ClampTo<unsigned>(date.Day, 1, DaysInMonth(foldedYear, month));
-  const ClockTicks timeOfDay = ClampTo<ClockTicks>(date.Hour, 0, 23) * kTicksPerHour +
-                               ClampTo<ClockTicks>(date.Minute, 0, 59) * kTicksPerMinute +
-                               ClampTo<ClockTicks>(date.Second, 0, 59) * kTicksPerSecond +
-                               ClampTo<ClockTicks>(date.SubSecond, 0, kTicksPerSecond - 1);
+  FoldYear(std::clamp(date.Year, kFirstClockYear, kLastClockYear), foldedYear, cycleCount);
+  const unsigned month = std::clamp<unsigned>(date.Month, 1, 12);
+  const unsigned day = std::clamp<unsigned>(date.Day, 1, DaysInMonth(foldedYear, month));
+  const ClockTicks timeOfDay = std::clamp<ClockTicks>(date.Hour, 0, 23) * kTicksPerHour +
+                               std::clamp<ClockTicks>(date.Minute, 0, 59) * kTicksPerMinute +
+                               std::clamp<ClockTicks>(date.Second, 0, 59) * kTicksPerSecond +
+                               std::clamp<ClockTicks>(date.SubSecond, 0, kTicksPerSecond - 1);
   // Up to the end of the year 30000: below 9e15, far from overflow.
   const ClockTicks inCycle = DaysFromCivil(foldedYear, month, day) * kTicksPerDay + timeOfDay;
   if (cycleCount > (kLastClockTicks - inCycle) / kCycleLengthTicks) return kLastClockTicks;
@@ -167,7 +160,7 @@ void InitCycle();
 // signed division.
 constexpr ClockTicks ClockTicksFromFileTime(std::uint32_t low, std::uint32_t high) {
   const std::uint64_t fileTime = (std::uint64_t{high} << 32) | low;
-  return static_cast<ClockTicks>(fileTime / kFileTimePerTick);  // below 2^54
+  return static_cast<ClockTicks>(fileTime / kFileTimePerTick);  // below 2^55
 }
 
 // Reads the local wall clock (Windows only).

@@ -3,7 +3,6 @@
 // defined for every double: values beyond the target's range give its nearest limit and NaN
 // gives zero. Values read from the registry can drive the time model to infinity or NaN, and
 // a plain cast of those is undefined behaviour.
-#include <cmath>
 #include <concepts>
 #include <limits>
 
