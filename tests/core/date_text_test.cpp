@@ -235,15 +235,24 @@ TEST(FormatDateTime, ShortestTimeTrimsOnlyWhatWasWritten) {
   EXPECT_EQ(texts.time, "0:00    ");
 }
 
-TEST(ClockWords, HoldTheShiftJisBytesOfBothParties) {
-  EXPECT_STREQ(ClockWords[kEnglish][2], "Spaceship");
-  EXPECT_STREQ(ClockWords[kEnglish][3], "Earth");
-  EXPECT_STREQ(ClockWords[kJapanese][2], "\x89\x46\x92\x88\x91\x44");
-  EXPECT_STREQ(ClockWords[kJapanese][3], "\x92\x6E\x8B\x85");
-  const char* const japaneseWeekdays[7] = {SUN_JA, "\x8C\x8E", TUE_JA,    "\x90\x85",
-                                           THU_JA, "\x8B\xE0", "\x93\x79"};
-  for (int day = 0; day < 7; ++day)
-    EXPECT_STREQ(WeekdayNames[kJapanese][day], japaneseWeekdays[day]);
+// The clock texts above show only some of the words; every word is checked here.
+TEST(ClockWords, HoldEveryWordInBothLanguages) {
+  const char* const words[2][4] = {
+      {"AM", "PM", "Spaceship", "Earth"},
+      {AM_JA, PM_JA, "\x89\x46\x92\x88\x91\x44", "\x92\x6E\x8B\x85"},
+  };
+  const char* const weekdays[2][7] = {
+      {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+      {SUN_JA, "\x8C\x8E", TUE_JA, "\x90\x85", THU_JA, "\x8B\xE0", "\x93\x79"},
+  };
+  for (const std::uint32_t language : {kEnglish, kJapanese}) {
+    for (int word = 0; word < 4; ++word) {
+      EXPECT_STREQ(ClockWords[language][word], words[language][word]) << language << " " << word;
+    }
+    for (int day = 0; day < 7; ++day) {
+      EXPECT_STREQ(WeekdayNames[language][day], weekdays[language][day]) << language << " " << day;
+    }
+  }
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ TEST(LoadFields, AppliesEachValuesRule) {
   auto xSize = [](const ClockSettings& s) -> std::int64_t { return s.XSize; };
   auto ySize = [](const ClockSettings& s) -> std::int64_t { return s.YSize; };
   auto color0 = [](const ClockSettings& s) -> std::int64_t { return s.FontColor0; };
+  auto color1 = [](const ClockSettings& s) -> std::int64_t { return s.FontColor1; };
   auto back = [](const ClockSettings& s) -> std::int64_t { return s.BackColor; };
   auto italic = [](const ClockSettings& s) -> std::int64_t { return s.Italic; };
   auto underline = [](const ClockSettings& s) -> std::int64_t { return s.Underline; };
@@ -198,6 +199,7 @@ TEST(LoadFields, AppliesEachValuesRule) {
       {"XSize", 0xFFFFFFFF, xSize, 0xFFFF},
       {"YSize", 0x7FFF0000, ySize, 0},
       {"FontColor0", 0xFF123456, color0, 0xFF123456},  // no mask on colours
+      {"FontColor1", 0xFFFFFFFF, color1, 0xFFFFFFFF},
       {"BackColor", 0x00808080, back, 0x00808080},
       {"Italic", 2, italic, 0},
       {"Italic", 0, italic, 0},
