@@ -74,6 +74,22 @@ void BM_ChronoTicksToDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ChronoTicksToDate);
 
+// The plain version of one clock line's two texts: 12-hour clock with weekday and zeros at the
+// rate 1, which shows whole seconds.
+void SnprintfClockLine(const ClockDate& date, char (&dateText)[kClockTextSize],
+                       char (&timeText)[kClockTextSize]) {
+  static const char* const kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const int hour = date.Hour % 12 == 0 ? 12 : date.Hour % 12;
+  int dateLength = std::snprintf(dateText, sizeof dateText, "    %u %02u/%02u %s ", date.Year,
+                                 date.Month, date.Day, kWeekdays[date.DayOfWeek]);
+  int timeLength = std::snprintf(timeText, sizeof timeText, "%s %02d:%02d:%02d    ",
+                                 date.Hour < 12 ? "AM" : "PM", hour, date.Minute, date.Second);
+  benchmark::DoNotOptimize(dateLength);
+  benchmark::DoNotOptimize(timeLength);
+  benchmark::DoNotOptimize(dateText);
+  benchmark::DoNotOptimize(timeText);
+}
+
 // The two texts of one clock line from its ticks, 12-hour clock with weekday and zeros.
 constexpr std::uint32_t kFullFormat = kTwelveHourClock | kShowWeekday | kLeadingZeros;
 
@@ -96,23 +112,12 @@ void BM_FormatClockLine(benchmark::State& state) {
 BENCHMARK(BM_FormatClockLine);
 
 void BM_ChronoFormatClockLine(benchmark::State& state) {
-  static const char* const kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const std::vector<ClockTicks> inputs = PresentTicks();
   std::size_t i = 0;
   char dateText[kClockTextSize];
   char timeText[kClockTextSize];
   for (auto _ : state) {
-    const ClockDate date = ChronoTicksToDate(inputs[i++ & (kInputs - 1)]);
-    const int hour = date.Hour % 12 == 0 ? 12 : date.Hour % 12;
-    int dateLength = std::snprintf(dateText, sizeof dateText, "    %u %02u/%02u %s ", date.Year,
-                                   date.Month, date.Day, kWeekdays[date.DayOfWeek]);
-    // At the rate 1 the clock shows whole seconds.
-    int timeLength = std::snprintf(timeText, sizeof timeText, "%s %02d:%02d:%02d    ",
-                                   date.Hour < 12 ? "AM" : "PM", hour, date.Minute, date.Second);
-    benchmark::DoNotOptimize(dateLength);
-    benchmark::DoNotOptimize(timeLength);
-    benchmark::DoNotOptimize(dateText);
-    benchmark::DoNotOptimize(timeText);
+    SnprintfClockLine(ChronoTicksToDate(inputs[i++ & (kInputs - 1)]), dateText, timeText);
   }
 }
 BENCHMARK(BM_ChronoFormatClockLine);
@@ -146,23 +151,11 @@ void BM_FormatDateTime(benchmark::State& state) {
 BENCHMARK(BM_FormatDateTime);
 
 void BM_SnprintfDateTime(benchmark::State& state) {
-  static const char* const kWeekdays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const std::vector<ClockDate> inputs = PresentDates();
   std::size_t i = 0;
   char dateText[kClockTextSize];
   char timeText[kClockTextSize];
-  for (auto _ : state) {
-    const ClockDate& date = inputs[i++ & (kInputs - 1)];
-    const int hour = date.Hour % 12 == 0 ? 12 : date.Hour % 12;
-    int dateLength = std::snprintf(dateText, sizeof dateText, "    %u %02u/%02u %s ", date.Year,
-                                   date.Month, date.Day, kWeekdays[date.DayOfWeek]);
-    int timeLength = std::snprintf(timeText, sizeof timeText, "%s %02d:%02d:%02d    ",
-                                   date.Hour < 12 ? "AM" : "PM", hour, date.Minute, date.Second);
-    benchmark::DoNotOptimize(dateLength);
-    benchmark::DoNotOptimize(timeLength);
-    benchmark::DoNotOptimize(dateText);
-    benchmark::DoNotOptimize(timeText);
-  }
+  for (auto _ : state) SnprintfClockLine(inputs[i++ & (kInputs - 1)], dateText, timeText);
 }
 BENCHMARK(BM_SnprintfDateTime);
 
