@@ -3,11 +3,14 @@
 # clock window needs on a display without a window manager. Each step leaves a stamp, so later
 # runs reuse the prefix; the settings step runs again whenever this script changes.
 # Usage: make-wine-prefix.sh PREFIX_DIR
+#   ZELVANE_WINDOW_MANAGER=1 leaves frames and window management to a real desktop's window
+#   manager; by default the prefix is set up for a virtual display without one (the tests).
 set -euo pipefail
 prefix=$(realpath -m "$1")
 booted="$prefix/.zelvane-ready"
 configured="$prefix/.zelvane-configured"
-version=$(sha1sum "$0" | cut -c1-16)
+with_wm=${ZELVANE_WINDOW_MANAGER:-0}
+version="$(sha1sum "$0" | cut -c1-16) wm=$with_wm"
 [ -f "$booted" ] && [ "$(cat "$configured" 2>/dev/null)" = "$version" ] && exit 0
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -34,8 +37,10 @@ done
 reg() { wine reg add "$@" /f </dev/null >>"$log" 2>&1; }
 # Without a window manager Wine must draw captions and frames itself, and must not wait for one
 # to acknowledge every window it hides (two seconds each, then it gives up).
-reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N
-reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
+managed=N
+[ "$with_wm" = 1 ] && managed=Y
+reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d "$managed"
+reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$managed"
 # The clock's default face, Arial, is not part of Wine; Liberation Sans has its metrics.
 reg 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
 # The Japanese clock face needs glyphs that the Latin faces lack. Wine looks the link up by the

@@ -30,22 +30,34 @@ TEST_P(ToggleTest, ActionsSwitchTheModeAtOnceAndExitSavesIt) {
   EXPECT_EQ(Topmost(window), c.storedTopWindow != 0);
   EXPECT_EQ(ModeStyle(window), c.storedNonTitle ? kCaptionlessStyle : kTitledStyle);
 
+  // Each action toggles one mode; waiting for each step keeps a pair of toggles from passing
+  // before either has happened.
+  bool topmost = c.storedTopWindow != 0;
+  bool captionless = c.storedNonTitle != 0;
   for (Action action : c.actions) {
     switch (action) {
       case Action::TopWindow:
         PostCommand(window, kCommandTopWindow);
+        topmost = !topmost;
         break;
       case Action::NonTitle:
         PostCommand(window, kCommandNonTitle);
+        captionless = !captionless;
         break;
       case Action::DoubleClick:
         PostDoubleClick(window, 20, 20);
+        captionless = !captionless;
         break;
     }
+    EXPECT_TRUE(WaitUntil([&] {
+      return ModeStyle(window) == (captionless ? kCaptionlessStyle : kTitledStyle) &&
+             Topmost(window) == topmost;
+    })) << std::hex
+        << "style " << ModeStyle(window) << ", exstyle " << ExStyle(window);
   }
+  ASSERT_EQ(topmost, c.topmost) << "the case's own expectation";
+  ASSERT_EQ(captionless, c.captionless);
   const DWORD style = c.captionless ? kCaptionlessStyle : kTitledStyle;
-  EXPECT_TRUE(WaitUntil([&] { return ModeStyle(window) == style && Topmost(window) == c.topmost; }))
-      << std::hex << "style " << ModeStyle(window) << ", exstyle " << ExStyle(window);
   // Give any late toggle time to show before the mode is taken as final.
   EXPECT_FALSE(WaitUntil([&] { return ModeStyle(window) != style; }, 300ms));
   EXPECT_TRUE(IsWindowVisible(window));
