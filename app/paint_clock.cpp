@@ -50,6 +50,20 @@ void FillClockFont(std::int16_t textHeight) {
   ClockFont.lfFaceName[i] = '\0';
 }
 
+// One clock line: the date text ends at the split point and the time text starts there, both
+// aligned on the line's edge (its bottom for line 1, its top for line 2).
+void DrawDateAndTime(HDC dc, std::int32_t splitX, std::int32_t y, UINT edge, ClockDate date,
+                     double rate) {
+  char dateText[kClockTextSize];
+  char timeText[kClockTextSize];
+  std::uint16_t dateLength = 0;
+  std::uint16_t timeLength = 0;
+  FormatDateTime(date, dateText, dateLength, timeText, timeLength, rate, Settings.TimeFormat,
+                 Settings.Language);
+  DrawClockText(dc, splitX, y, TA_RIGHT | edge, dateText, dateLength);
+  DrawClockText(dc, splitX, y, TA_LEFT | edge, timeText, timeLength);
+}
+
 void DrawThisComputerLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
                           const ClockFaceTimes& times) {
   SetTextColor(dc, ClockColour(Settings.FontColor0));
@@ -58,14 +72,8 @@ void DrawThisComputerLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
     const std::size_t length = FormatThisLabel(label, Settings.BASE, Settings.Language);
     DrawClockText(dc, layout.LabelX, layout.Label1Bottom, TA_LEFT | TA_BOTTOM, label, length);
   }
-  char dateText[kClockTextSize];
-  char timeText[kClockTextSize];
-  std::uint16_t dateLength = 0;
-  std::uint16_t timeLength = 0;
-  FormatDateTime(times.ThisDate, dateText, dateLength, timeText, timeLength, 0.0,
-                 Settings.TimeFormat, Settings.Language);
-  DrawClockText(dc, layout.SplitX, layout.Line1Bottom, TA_RIGHT | TA_BOTTOM, dateText, dateLength);
-  DrawClockText(dc, layout.SplitX, layout.Line1Bottom, TA_LEFT | TA_BOTTOM, timeText, timeLength);
+  // This computer's clock is the reference: rate 0 keeps whole seconds.
+  DrawDateAndTime(dc, layout.SplitX, layout.Line1Bottom, TA_BOTTOM, times.ThisDate, 0.0);
 }
 
 void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
@@ -78,14 +86,7 @@ void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
     const std::size_t length = FormatOtherLabel(label, Settings.BASE, Settings.Language, percent);
     DrawClockText(dc, layout.LabelX, layout.Label2Top, TA_LEFT | TA_TOP, label, length);
   }
-  char dateText[kClockTextSize];
-  char timeText[kClockTextSize];
-  std::uint16_t dateLength = 0;
-  std::uint16_t timeLength = 0;
-  FormatDateTime(times.OtherDate, dateText, dateLength, timeText, timeLength, times.TimeRate,
-                 Settings.TimeFormat, Settings.Language);
-  DrawClockText(dc, layout.SplitX, layout.Line2Top, TA_RIGHT | TA_TOP, dateText, dateLength);
-  DrawClockText(dc, layout.SplitX, layout.Line2Top, TA_LEFT | TA_TOP, timeText, timeLength);
+  DrawDateAndTime(dc, layout.SplitX, layout.Line2Top, TA_TOP, times.OtherDate, times.TimeRate);
 }
 }  // namespace
 
@@ -130,7 +131,7 @@ void PaintClock(HWND window, std::uint16_t fromPaintMessage, unsigned lines) {
   GetClientRect(window, &client);
   if (fromPaintMessage != 0) {
     const PaintContext dc(window);
-    DrawClockFace(dc.Get(), client, lines, true, times);
+    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, true, times);
   } else {
     const WindowContext dc(window);
     if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, false, times);
