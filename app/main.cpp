@@ -6,6 +6,7 @@
 #include "app/paint_clock.h"
 #include "app/placement.h"
 #include "app/refresh_timers.h"
+#include "app/title_text.h"
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
 #include "settings/settings_store.h"
@@ -26,7 +27,7 @@ bool SurfaceRunningCopy() {
 
 bool StartTimer(HWND window, UINT_PTR id, UINT interval, const char* failureText) {
   if (SetTimer(window, id, interval, nullptr) != 0) return true;
-  MessageBoxA(window, failureText, kClockClassName, MB_ICONWARNING | MB_OK);
+  MessageBoxA(window, failureText, kProgramName, MB_ICONWARNING | MB_OK);
   return false;
 }
 

@@ -25,8 +25,10 @@ BrushObject BackgroundBrush;
 // hit-test code of the caption. (SC_MOVE with all four low bits set, 0xF01F, moves the window
 // on Windows but leaves the window in place under Wine.)
 constexpr WPARAM kDragMove = SC_MOVE | HTCAPTION;  // 0xF012
-// Insert-after values and flags for SetWindowPos that change only stacking and frame.
+// SetWindowPos that changes only the stacking and applies a new style to the frame.
 constexpr UINT kRestackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x0023
+// "Zelvane", which opens the About box, is the popup menu's default item.
+constexpr UINT kAboutPosition = 0;
 
 HWND StackingFor(std::uint16_t topWindow) {
   return topWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
@@ -74,9 +76,14 @@ void ToggleTopWindow(HWND window) {
   SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
 }
 
+// The style takes effect with the next SetWindowPos that changes the frame.
+void SetModeStyle(HWND window) {
+  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
+}
+
 void ToggleNonTitle(HWND window) {
   Settings.NonTitle ^= 1;
-  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
+  SetModeStyle(window);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kRestackFlags);
   // The style value lacks WS_VISIBLE.
   ShowWindow(window, SW_SHOW);
@@ -109,16 +116,22 @@ void OnLeftButtonDown(HWND window, LPARAM lParam) {
   if (Settings.NonTitle != 0) DefWindowProcA(window, WM_SYSCOMMAND, kDragMove, lParam);
 }
 
+// The menu's top-left corner at the click; a chosen command comes back as WM_COMMAND.
+void TrackPopupAt(HWND window, HMENU popup, LPARAM lParam) {
+  POINT at{LOWORD(lParam), HIWORD(lParam)};
+  ClientToScreen(window, &at);
+  TrackPopupMenu(popup, 0, at.x, at.y, 0, window, nullptr);
+}
+
 void OnRightButtonDown(HWND window, LPARAM lParam) {
-  const LoadedMenu menu(LoadMenuA(ModuleInstance, kPopupMenuName));
-  HMENU popup = menu.Get() != nullptr ? GetSubMenu(menu.Get(), 0) : nullptr;
-  if (popup != nullptr) {
-    SetMenuDefaultItem(popup, 0, TRUE);
-    CheckMenuItem(popup, IDM_TOPWINDOW, MF_BYCOMMAND | CheckFor(Settings.TopWindow));
-    CheckMenuItem(popup, IDM_NONTITLE, MF_BYCOMMAND | CheckFor(Settings.NonTitle));
-    POINT at{LOWORD(lParam), HIWORD(lParam)};
-    ClientToScreen(window, &at);
-    TrackPopupMenu(popup, 0, at.x, at.y, 0, window, nullptr);
+  {
+    // Destroying the loaded menu destroys its submenu with it.
+    const LoadedMenu menu(LoadMenuA(ModuleInstance, kPopupMenuName));
+    HMENU popup = menu.Get() != nullptr ? GetSubMenu(menu.Get(), 0) : nullptr;
+    if (popup != nullptr) {
+      MarkPopupMenu(popup);
+      TrackPopupAt(window, popup, lParam);
+    }
   }
   UpdateWindow(window);
 }
@@ -137,14 +150,20 @@ void RegisterClockClass(HINSTANCE instance) {
 }
 
 HWND CreateClockWindow(HINSTANCE instance) {
-  return CreateWindowExA(kClockExStyle, kClockClassName, kClockClassName, kTitledStyle,
-                         Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize, nullptr,
-                         nullptr, instance, nullptr);
+  return CreateWindowExA(kClockExStyle, kClockClassName, kProgramName, kTitledStyle, Settings.XPosi,
+                         Settings.YPosi, Settings.XSize, Settings.YSize, nullptr, nullptr, instance,
+                         nullptr);
 }
 
 void ApplyWindowModes(HWND window) {
-  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(ClockWindowStyle(Settings.NonTitle)));
+  SetModeStyle(window);
   SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
+}
+
+void MarkPopupMenu(HMENU popup) {
+  SetMenuDefaultItem(popup, kAboutPosition, TRUE);
+  CheckMenuItem(popup, IDM_TOPWINDOW, MF_BYCOMMAND | CheckFor(Settings.TopWindow));
+  CheckMenuItem(popup, IDM_NONTITLE, MF_BYCOMMAND | CheckFor(Settings.NonTitle));
 }
 
 DWORD ClockWindowStyle(std::uint16_t nonTitle) {

@@ -34,6 +34,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // Writes the speed into the caption of window.
 void UpdateTitle(HWND window);
 
+// Marks the popup menu for the current modes: "Zelvane" bold as the default item, and "Top
+// &Window" and "Non &Title" checked while TopWindow and NonTitle are on.
+void MarkPopupMenu(HMENU popup);
+
 // The style of the mode that nonTitle selects.
 DWORD ClockWindowStyle(std::uint16_t nonTitle);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/paint_clock.h"
@@ -121,9 +122,50 @@ TEST_F(MainWindowTest, NonTitleCommandAndDoubleClickToggleTheCaption) {
   EXPECT_EQ(static_cast<DWORD>(Style()) & ~kSystemAdded, kCaptionlessStyle);
 }
 
+// The window menu's own commands still get their default handling after the menu commands.
 TEST_F(MainWindowTest, SystemCommandsCarryTheMenuCommandsToo) {
   SendMessageA(window_, WM_SYSCOMMAND, IDM_TOPWINDOW, 0);
   EXPECT_EQ(Settings.TopWindow, 1);
+  SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_FALSE(IsWindow(window_));
+}
+
+struct ModesCase {
+  std::uint16_t topWindow, nonTitle;
+};
+
+// One menu marked for changing modes: each marking sets and clears both checks, and the
+// default item stays "Zelvane".
+TEST_F(MainWindowTest, PopupMenuShowsDefaultItemAndModes) {
+  HMENU menu = LoadMenuA(ModuleInstance, "PopMenu");
+  ASSERT_NE(menu, nullptr);
+  HMENU popup = GetSubMenu(menu, 0);
+  const ModesCase kModes[] = {{1, 1}, {0, 0}, {1, 0}, {0, 1}};
+  for (const ModesCase& c : kModes) {
+    Settings.TopWindow = c.topWindow;
+    Settings.NonTitle = c.nonTitle;
+    MarkPopupMenu(popup);
+    EXPECT_EQ(GetMenuDefaultItem(popup, FALSE, 0), static_cast<UINT>(IDM_ABOUT));
+    const bool topChecked = (GetMenuState(popup, IDM_TOPWINDOW, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    const bool titleChecked = (GetMenuState(popup, IDM_NONTITLE, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    EXPECT_EQ(topChecked, c.topWindow != 0) << c.topWindow << c.nonTitle;
+    EXPECT_EQ(titleChecked, c.nonTitle != 0) << c.topWindow << c.nonTitle;
+  }
+  DestroyMenu(menu);
+}
+
+// A new clock window's brush replaces the class background and releases the one before it.
+TEST_F(MainWindowTest, NewWindowReleasesThePreviousBackgroundBrush) {
+  const auto before = reinterpret_cast<HGDIOBJ>(GetClassLongPtrA(window_, GCLP_HBRBACKGROUND));
+  ASSERT_EQ(GetObjectType(before), static_cast<DWORD>(OBJ_BRUSH));
+  DestroyWindow(window_);
+  PumpMessages();
+  window_ = CreateClockWindow(ModuleInstance);
+  ASSERT_NE(window_, nullptr);
+  const auto after = reinterpret_cast<HGDIOBJ>(GetClassLongPtrA(window_, GCLP_HBRBACKGROUND));
+  EXPECT_NE(after, before);
+  EXPECT_EQ(GetObjectType(after), static_cast<DWORD>(OBJ_BRUSH));
+  EXPECT_EQ(GetObjectType(before), 0u);
 }
 
 TEST_F(MainWindowTest, TimeAndSettingChangesRepaintEverything) {
