@@ -79,15 +79,17 @@ TEST_F(ClockFaceTest, FlatClientHasNoLabelsAndLineTwoBelowTheMiddle) {
 }
 
 TEST_F(ClockFaceTest, LinesArgumentPicksTheLines) {
-  FaceBitmap thisLine(344, 110);
-  Draw(thisLine, kThisComputerLine, true);
-  EXPECT_GT(thisLine.Count(kThisColour, 0, 110), 0);
-  EXPECT_EQ(thisLine.Count(kOtherColour, 0, 110), 0);
-
-  FaceBitmap otherLine(344, 110);
-  Draw(otherLine, kOtherPartyLine, true);
-  EXPECT_EQ(otherLine.Count(kThisColour, 0, 110), 0);
-  EXPECT_GT(otherLine.Count(kOtherColour, 0, 110), 0);
+  const struct {
+    unsigned lines;
+    bool thisDrawn, otherDrawn;
+  } kCases[] = {
+      {kThisComputerLine, true, false}, {kOtherPartyLine, false, true}, {0, false, false}};
+  for (const auto& c : kCases) {
+    FaceBitmap bitmap(344, 110);
+    Draw(bitmap, c.lines, true);
+    EXPECT_EQ(bitmap.Count(kThisColour, 0, 110) > 0, c.thisDrawn) << "lines " << c.lines;
+    EXPECT_EQ(bitmap.Count(kOtherColour, 0, 110) > 0, c.otherDrawn) << "lines " << c.lines;
+  }
 }
 
 // Line 1 sits on the middle: its box ends at y = 54 whatever the font's height.

@@ -206,16 +206,18 @@ TEST_F(MainWindowTest, PrintClientDrawsTheFaceOnTheBackground) {
   EXPECT_GT(bitmap.Count(RGB(255, 255, 0), client.bottom / 2, client.bottom), 0);
 }
 
+// Each tick of the clock's two timers repaints a line and so reads the wall clock; a timer id
+// that is not the clock's does nothing.
 TEST_F(MainWindowTest, TimerTicksStoreANewSnapshot) {
-  NowSnapshot = 0;
-  SendMessageA(window_, WM_TIMER, 1, 0);
-  EXPECT_GT(NowSnapshot, 0);
-  NowSnapshot = 0;
-  SendMessageA(window_, WM_TIMER, 2, 0);
-  EXPECT_GT(NowSnapshot, 0);
-  NowSnapshot = 0;
-  SendMessageA(window_, WM_TIMER, 3, 0);  // not a timer of the clock
-  EXPECT_EQ(NowSnapshot, 0);
+  const struct {
+    WPARAM id;
+    bool repaints;
+  } kTicks[] = {{1, true}, {2, true}, {3, false}, {0, false}};
+  for (const auto& tick : kTicks) {
+    NowSnapshot = 0;
+    SendMessageA(window_, WM_TIMER, tick.id, 0);
+    EXPECT_EQ(NowSnapshot > 0, tick.repaints) << "timer " << tick.id;
+  }
 }
 
 DWORD StoredDword(const char* name) {
