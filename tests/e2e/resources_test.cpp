@@ -137,6 +137,28 @@ TEST_F(ResourcesTest, IconZelvHasSmallAndLargeImages) {
   EXPECT_TRUE(large) << "32 x 32";
 }
 
+// Wine has no Arial, the clock's default face; the prefix puts Liberation Sans, which has its
+// metrics, in its place, at the exact cell height the clock asks for.
+TEST(PrefixTest, ArialIsDrawnAsLiberationSans) {
+  const std::wstring sample = L"Sun PM 12:34:56";
+  EXPECT_TRUE(RenderText(L"Arial", 25, sample) == RenderText(L"Liberation Sans", 25, sample));
+
+  LOGFONTW description{};
+  description.lfHeight = 25;
+  description.lfCharSet = DEFAULT_CHARSET;
+  wcscpy(description.lfFaceName, L"Arial");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateFontIndirectW(&description);
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  EXPECT_EQ(metrics.tmHeight, 25);
+  EXPECT_NE(metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0) << "a scalable face";
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+}
+
 // The test prefix must show the Japanese clock face: its Latin face has no such glyphs, so they
 // come from the linked Japanese font, each different, not the one box of a missing glyph.
 TEST(PrefixTest, JapaneseGlyphsOfTheClockFaceAreDrawn) {
