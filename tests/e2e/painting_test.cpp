@@ -13,7 +13,6 @@ namespace {
 constexpr COLORREF kBack = 0x00402010;
 constexpr COLORREF kText0 = 0x0030C0F0;
 constexpr COLORREF kText1 = 0x00F060A0;
-constexpr int kFontSize = 18;
 
 // Rows may overshoot the character cell by this much where the platform rounds the font size.
 constexpr int kSlack = 1;
@@ -32,6 +31,8 @@ struct FaceCase {
   int base;
   bool labels;
   int language = 0;
+  int nonTitle = 1;
+  int fontSize = 18;
 };
 
 void PrintTo(const FaceCase& c, std::ostream* os) {
@@ -52,15 +53,16 @@ TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
                       {L"FontColor1", kText1},
                       {L"Italic", 0},
                       {L"Bold", 1},
-                      {L"FontSize", kFontSize},
+                      {L"FontSize", static_cast<DWORD>(c.fontSize)},
                       {L"TimeFormat", 3},
                       {L"BASE", static_cast<DWORD>(c.base)},
-                      {L"Language", static_cast<DWORD>(c.language)}};
+                      {L"Language", static_cast<DWORD>(c.language)},
+                      {L"NonTitle", static_cast<DWORD>(c.nonTitle)}};
   HWND window = StartWith(settings);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitPainted(window, kText0, kText1));
   const Capture shot = CaptureClient(window);
-  const FaceLayout face = ExpectedFaceLayout(window, kFontSize, c.base);
+  const FaceLayout face = ExpectedFaceLayout(window, c.fontSize, c.base);
   ASSERT_EQ(face.labels, c.labels) << "client " << face.width << " x " << face.height;
   const int f = face.textHeight;
   const int middle = face.height / 2;
@@ -110,7 +112,8 @@ TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
       const RECT drawn = shot.Bounds(colour, rows);
       EXPECT_GE(drawn.left, 5);
       EXPECT_LE(drawn.left, 5 + f / 4);
-      const int right = 5 + TextWidth(L"Arial", f, true, false, text);
+      // A label wider than the window is cut at its edge.
+      const int right = std::min(5 + TextWidth(L"Arial", f, true, false, text), face.width);
       EXPECT_GE(drawn.right, right - f / 6) << "label ends at " << drawn.right;
       EXPECT_LE(drawn.right, right);
     }
@@ -118,16 +121,20 @@ TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FaceTest,
-                         testing::Values(FaceCase{"DefaultSizeOnTheSpaceship", 350, 135, 1, true},
-                                         FaceCase{"DefaultSizeOnEarth", 350, 135, 0, true},
-                                         FaceCase{"WideAndLowHasNoLabels", 700, 70, 1, false},
-                                         FaceCase{"LargeOnEarth", 1000, 400, 0, true},
-                                         FaceCase{"JapaneseOnTheSpaceship", 350, 135, 1, true, 1},
-                                         FaceCase{"JapaneseOnEarth", 500, 200, 0, true, 1}),
-                         [](const testing::TestParamInfo<FaceCase>& tested) {
-                           return tested.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FaceTest,
+    testing::Values(FaceCase{"DefaultSizeOnTheSpaceship", 350, 135, 1, true},
+                    FaceCase{"DefaultSizeOnEarth", 350, 135, 0, true},
+                    FaceCase{"WideAndLowHasNoLabels", 700, 70, 1, false},
+                    FaceCase{"LargeOnEarth", 1000, 400, 0, true},
+                    FaceCase{"JapaneseOnTheSpaceship", 350, 135, 1, true, 1},
+                    FaceCase{"JapaneseOnEarth", 500, 200, 0, true, 1},
+                    // The caption takes its height from the client area the face is laid out in.
+                    FaceCase{"TitledOnTheSpaceship", 350, 150, 1, true, 0, 0},
+                    // The font size setting grows the text height and moves line 2 with it.
+                    FaceCase{"SmallestFontSize", 500, 200, 1, true, 0, 1, 0},
+                    FaceCase{"LargestFontSize", 500, 200, 0, true, 0, 1, 32}),
+    [](const testing::TestParamInfo<FaceCase>& tested) { return tested.param.name; });
 
 using TickTest = ZelvaneTest;
 
