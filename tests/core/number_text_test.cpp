@@ -145,6 +145,10 @@ TEST(SpeedMetricText, ShowsMetresPerSecondAndKilometresPerHour) {
       {333, " 998.308 m/s (3,593 km/h)"},
       {99'999'900, " 299,792,158 m/s (1,079,251,769 km/h)"},
       {99'999'999, " 299,792,455 m/s (1,079,252,838 km/h)"},
+      // Products just below a whole number: m/s as one product, km/h from m/s, not from the
+      // speed by one folded constant nor by dividing by 10^8.
+      {42'798'459, " 128,306,552 m/s (461,903,587 km/h)"},
+      {85'186'131, " 255,381,595 m/s (919,373,745 km/h)"},
       // Far beyond the valid range the km/h no longer fit 32 bits; the groups stay exact.
       {1'000'000'000, " 2,997,924,580 m/s (10,792,528,488 km/h)"},
       {4'294'967'295u, " 12,875,988,023 m/s (46,353,556,886 km/h)"},
@@ -162,10 +166,17 @@ TEST(TimeRateText, ShowsTheRateOfSpeedAndBaseFrame) {
     std::uint32_t baseFrame;
     const char* text;
   } cases[] = {
-      {0, 0, "Time:100.00000%"},          {0, 1, "Time:100.00000%"},
-      {1, 0, "Time:100.00000%"},          {99'999'900, 1, "Time:70710.70%"},
-      {99'999'999, 1, "Time:707106.79%"}, {99'999'999, 0, "Time:0.01414214%"},
-      {50'000'000, 0, "Time:86.60254%"},  {50'000'000, 1, "Time:115.47005%"},
+      {0, 0, "Time:100.00000%"},
+      {0, 1, "Time:100.00000%"},
+      {1, 0, "Time:100.00000%"},
+      {99'999'900, 1, "Time:70710.70%"},
+      {99'999'999, 1, "Time:707106.79%"},
+      {99'999'999, 0, "Time:0.01414214%"},
+      {50'000'000, 0, "Time:86.60254%"},
+      {50'000'000, 1, "Time:115.47005%"},
+      // p falls a hair below 94.9417: p x 100000 rounds up to 9494170, where a division by
+      // 1e-5 would give 9494169.
+      {31'401'824, 0, "Time:94.94170%"},
   };
   for (const auto& c : cases) {
     char text[kSpeedTextSize];
