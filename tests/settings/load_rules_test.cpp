@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -170,64 +169,46 @@ TEST(LoadFields, ReadsTheTwentyValuesInOrder) {
 struct FieldCase {
   const char* Name;
   std::uint32_t Stored;
-  std::function<std::int64_t(const ClockSettings&)> Field;
   std::int64_t Expected;
 };
 
 TEST(LoadFields, AppliesEachValuesRule) {
-  auto xPosi = [](const ClockSettings& s) -> std::int64_t { return s.XPosi; };
-  auto yPosi = [](const ClockSettings& s) -> std::int64_t { return s.YPosi; };
-  auto xSize = [](const ClockSettings& s) -> std::int64_t { return s.XSize; };
-  auto ySize = [](const ClockSettings& s) -> std::int64_t { return s.YSize; };
-  auto color0 = [](const ClockSettings& s) -> std::int64_t { return s.FontColor0; };
-  auto color1 = [](const ClockSettings& s) -> std::int64_t { return s.FontColor1; };
-  auto back = [](const ClockSettings& s) -> std::int64_t { return s.BackColor; };
-  auto italic = [](const ClockSettings& s) -> std::int64_t { return s.Italic; };
-  auto underline = [](const ClockSettings& s) -> std::int64_t { return s.Underline; };
-  auto bold = [](const ClockSettings& s) -> std::int64_t { return s.Bold; };
-  auto fontSize = [](const ClockSettings& s) -> std::int64_t { return s.FontSize; };
-  auto topWindow = [](const ClockSettings& s) -> std::int64_t { return s.TopWindow; };
-  auto nonTitle = [](const ClockSettings& s) -> std::int64_t { return s.NonTitle; };
-  auto timeFormat = [](const ClockSettings& s) -> std::int64_t { return s.TimeFormat; };
-  auto language = [](const ClockSettings& s) -> std::int64_t { return s.Language; };
-  auto speed = [](const ClockSettings& s) -> std::int64_t { return s.Speed; };
-  auto base = [](const ClockSettings& s) -> std::int64_t { return s.BASE; };
   const FieldCase cases[] = {
-      {"XPosi", 0xFFFFFF38, xPosi, -200},  // taken as stored, off-screen or not
-      {"YPosi", 0x80000000, yPosi, std::numeric_limits<std::int32_t>::min()},
-      {"XSize", 0x00012345, xSize, 0x2345},
-      {"XSize", 0xFFFFFFFF, xSize, 0xFFFF},
-      {"YSize", 0x7FFF0000, ySize, 0},
-      {"FontColor0", 0xFF123456, color0, 0xFF123456},  // no mask on colours
-      {"FontColor1", 0xFFFFFFFF, color1, 0xFFFFFFFF},
-      {"BackColor", 0x00808080, back, 0x00808080},
-      {"Italic", 2, italic, 0},
-      {"Italic", 0, italic, 0},
-      {"Underline", 3, underline, 1},
-      {"Bold", 0xFFFFFFFF, bold, 1},
-      {"FontSize", 40, fontSize, 7},
-      {"FontSize", 32, fontSize, 32},
-      {"FontSize", 33, fontSize, 0},
-      {"FontSize", 0xFFFFFFFB, fontSize, -5},  // -5: the remainder keeps the sign
-      {"FontSize", 0xFFFFFFDE, fontSize, -1},  // -34
-      {"FontSize", 65531, fontSize, 26},       // a 16-bit -5 saved zero-extended
-      {"FontSize", 0x80000000, fontSize, -2},  // INT32_MIN % 33
-      {"FontSize", 0x7FFFFFFF, fontSize, 1},   // INT32_MAX % 33
-      {"TopWindow", 0x10, topWindow, 0},
-      {"NonTitle", 0, nonTitle, 0},
-      {"TimeFormat", 15, timeFormat, 7},
-      {"TimeFormat", 0xFFFFFFF8, timeFormat, 0},
-      {"Language", 3, language, 1},
-      {"Speed", 0xFFFFFFFF, speed, -1},  // taken as stored; the time model copes
-      {"Speed", 0x7FFFFFFF, speed, std::numeric_limits<std::int32_t>::max()},
-      {"BASE", 2, base, 0},
-      {"BASE", 0, base, 0},
+      {"XPosi", 0xFFFFFF38, -200},  // taken as stored, off-screen or not
+      {"YPosi", 0x80000000, std::numeric_limits<std::int32_t>::min()},
+      {"XSize", 0x00012345, 0x2345},
+      {"XSize", 0xFFFFFFFF, 0xFFFF},
+      {"YSize", 0x7FFF0000, 0},
+      {"FontColor0", 0xFF123456, 0xFF123456},  // no mask on colours
+      {"FontColor1", 0xFFFFFFFF, 0xFFFFFFFF},
+      {"BackColor", 0x00808080, 0x00808080},
+      {"Italic", 2, 0},
+      {"Italic", 0, 0},
+      {"Underline", 3, 1},
+      {"Bold", 0xFFFFFFFF, 1},
+      {"FontSize", 40, 7},
+      {"FontSize", 32, 32},
+      {"FontSize", 33, 0},
+      {"FontSize", 0xFFFFFFFB, -5},  // -5: the remainder keeps the sign
+      {"FontSize", 0xFFFFFFDE, -1},  // -34
+      {"FontSize", 65531, 26},       // a 16-bit -5 saved zero-extended
+      {"FontSize", 0x80000000, -2},  // INT32_MIN % 33
+      {"FontSize", 0x7FFFFFFF, 1},   // INT32_MAX % 33
+      {"TopWindow", 0x10, 0},
+      {"NonTitle", 0, 0},
+      {"TimeFormat", 15, 7},
+      {"TimeFormat", 0xFFFFFFF8, 0},
+      {"Language", 3, 1},
+      {"Speed", 0xFFFFFFFF, -1},  // taken as stored; the time model copes
+      {"Speed", 0x7FFFFFFF, std::numeric_limits<std::int32_t>::max()},
+      {"BASE", 2, 0},
+      {"BASE", 0, 0},
   };
   for (const FieldCase& c : cases) {
     MemoryStore store;
     store.PutDword(c.Name, c.Stored);
     const ClockSettings settings = Loaded(store);
-    EXPECT_EQ(c.Expected, c.Field(settings)) << c.Name << " stored as " << c.Stored;
+    EXPECT_EQ(c.Expected, NumberField(settings, c.Name)) << c.Name << " stored as " << c.Stored;
   }
 }
 

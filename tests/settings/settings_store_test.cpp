@@ -256,17 +256,6 @@ struct PlantedCase {
   std::int64_t Expected;  // the field after loading
 };
 
-std::int64_t Field(const ClockSettings& s, const std::string& name) {
-  if (name == "XPosi") return s.XPosi;
-  if (name == "XSize") return s.XSize;
-  if (name == "Italic") return s.Italic;
-  if (name == "FontSize") return s.FontSize;
-  if (name == "TimeFormat") return s.TimeFormat;
-  if (name == "Speed") return s.Speed;
-  ADD_FAILURE() << "no field " << name;
-  return 0;
-}
-
 TEST_F(SettingsStore, NumbersOfOtherTypesAndSizesFollowTheRules) {
   const PlantedCase cases[] = {
       {"2-byte number replaces the low bytes", "XPosi", REG_DWORD, {0x34, 0x12}, 0x1234},
@@ -286,7 +275,7 @@ TEST_F(SettingsStore, NumbersOfOtherTypesAndSizesFollowTheRules) {
     }
     Settings = Junk();
     LoadSettings();
-    EXPECT_EQ(c.Expected, Field(Settings, c.Name)) << c.What;
+    EXPECT_EQ(c.Expected, NumberField(Settings, c.Name)) << c.What;
     EXPECT_EQ(135, Settings.YSize) << c.What << ": the other values keep their defaults";
   }
 }

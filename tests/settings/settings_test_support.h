@@ -68,6 +68,30 @@ inline void ExpectSameSettings(const ClockSettings& expected, const ClockSetting
   EXPECT_EQ(expected.StartTime, actual.StartTime);
 }
 
+// The number field that holds the value of this name (FontName and the two start-time halves
+// have none of their own), widened so that every field compares as a plain number.
+inline std::int64_t NumberField(const ClockSettings& s, const std::string& name) {
+  if (name == "XPosi") return s.XPosi;
+  if (name == "YPosi") return s.YPosi;
+  if (name == "XSize") return s.XSize;
+  if (name == "YSize") return s.YSize;
+  if (name == "FontColor0") return s.FontColor0;
+  if (name == "FontColor1") return s.FontColor1;
+  if (name == "BackColor") return s.BackColor;
+  if (name == "Italic") return s.Italic;
+  if (name == "Underline") return s.Underline;
+  if (name == "Bold") return s.Bold;
+  if (name == "FontSize") return s.FontSize;
+  if (name == "TopWindow") return s.TopWindow;
+  if (name == "NonTitle") return s.NonTitle;
+  if (name == "TimeFormat") return s.TimeFormat;
+  if (name == "Language") return s.Language;
+  if (name == "Speed") return s.Speed;
+  if (name == "BASE") return s.BASE;
+  ADD_FAILURE() << "no number field " << name;
+  return 0;
+}
+
 class MemoryStore final : public SettingsReader, public SettingsWriter {
  public:
   std::map<std::string, StoredValue> Values;
