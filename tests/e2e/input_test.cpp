@@ -1,6 +1,4 @@
 // The mouse and the keyboard as a user works them, through the system's input queue.
-// Dragging the caption-less window is left out: Wine moves the window by the X pointer, which it
-// refuses to warp for another process while the program's move loop holds the pointer grab.
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -106,6 +104,70 @@ INSTANTIATE_TEST_SUITE_P(Keys, PopupMenuTest,
                          [](const testing::TestParamInfo<MenuKeyCase>& tested) {
                            return tested.param.name;
                          });
+
+// Whether the window's thread runs the system's move loop.
+bool InMoveLoop(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+         (info.flags & GUI_INMOVESIZE) != 0;
+}
+
+bool WindowAt(HWND window, int x, int y) {
+  const RECT rect = WindowRect(window);
+  return rect.left == x && rect.top == y;
+}
+
+// Without a caption, a left-button drag anywhere in the window moves it; each step waits for the
+// window, so the system's move loop sees every movement.
+TEST_F(InputTest, DraggingTheCaptionlessWindowMovesItAndExitSavesThePlace) {
+  StoredSettings settings;
+  settings.numbers = {{L"XPosi", 100}, {L"YPosi", 120}, {L"NonTitle", 1}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+
+  const POINT start = ScreenPoint(window, 60, 40);
+  SendMouse(0, start);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, start);
+  ASSERT_TRUE(WaitUntil([&] { return InMoveLoop(window); }));
+  constexpr int kSteps = 4;
+  for (int step = 1; step <= kSteps; ++step) {
+    SendMouse(0, {start.x + 20 * step, start.y + 10 * step});
+    EXPECT_TRUE(WaitUntil([&] { return WindowAt(window, 100 + 20 * step, 120 + 10 * step); }))
+        << "step " << step << ": window at " << WindowRect(window).left << ", "
+        << WindowRect(window).top;
+  }
+  SendMouse(MOUSEEVENTF_LEFTUP, {start.x + 20 * kSteps, start.y + 10 * kSteps});
+  EXPECT_TRUE(WaitUntil([&] { return !InMoveLoop(window); }));
+  const RECT rect = WindowRect(window);
+  EXPECT_EQ(rect.right - rect.left, 350) << "a drag moves, it does not size";
+  EXPECT_EQ(rect.bottom - rect.top, 135);
+
+  ASSERT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"XPosi"), 180u);
+  EXPECT_EQ(store::Dword(L"YPosi"), 160u);
+}
+
+// In titled mode a left click in the client area does nothing: no move loop, no move.
+TEST_F(InputTest, DraggingInTheTitledWindowsClientAreaDoesNothing) {
+  StoredSettings settings;
+  settings.numbers = {{L"XPosi", 100}, {L"YPosi", 120}, {L"NonTitle", 0}};
+  HWND window = StartWith(settings);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+
+  const POINT start = ScreenPoint(window, 60, 40);
+  SendMouse(0, start);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, start);
+  EXPECT_FALSE(WaitUntil([&] { return InMoveLoop(window); }, 500ms));
+  SendMouse(0, {start.x + 80, start.y + 40});
+  EXPECT_FALSE(WaitUntil([&] { return !WindowAt(window, 100, 120); }, 500ms));
+  SendMouse(MOUSEEVENTF_LEFTUP, {start.x + 80, start.y + 40});
+  EXPECT_EQ(ModeStyle(window), kTitledStyle);
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"XPosi"), 100u);
+}
 
 // Two left clicks in quick succession: the class asks for double-clicks, and one toggles the
 // caption, from either mode.
