@@ -23,8 +23,6 @@ exe="$win32/bin/Zelvane.exe"
 
 export WINEPREFIX="$win32/run-wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$rundir"
-echo "== wine prefix $WINEPREFIX"
-"$root/tools/make-wine-prefix.sh" "$WINEPREFIX"
 
 xvfb_pid=""
 stop_display() {
@@ -54,6 +52,11 @@ else
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   echo "== no display found; the clock runs on the virtual display $DISPLAY"
 fi
+
+# On a real desktop its window manager frames and moves the clock window; on the virtual
+# display there is none, and Wine draws the frames itself.
+echo "== wine prefix $WINEPREFIX"
+ZELVANE_WINDOW_MANAGER=$((1 - headless)) "$root/tools/make-wine-prefix.sh" "$WINEPREFIX"
 
 wine "$exe" </dev/null >"$rundir/zelvane.log" 2>&1 &
 clock_pid=$!
