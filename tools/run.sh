@@ -24,13 +24,13 @@ exe="$win32/bin/Zelvane.exe"
 export WINEPREFIX="$win32/run-wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$rundir"
 
+. "$root/tools/virtual-display.sh"
 xvfb_pid=""
 stop_display() {
   if [ -n "$xvfb_pid" ]; then
     wineserver -k </dev/null >/dev/null 2>&1 || true
     wineserver -w </dev/null >/dev/null 2>&1 || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_virtual_display
   fi
 }
 trap stop_display EXIT
@@ -40,16 +40,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   headless=0
   echo "== showing the clock on $DISPLAY"
 else
-  # A display number of our own, so that nothing else on the machine is disturbed.
-  display=""
-  for n in $(seq 190 289); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-  done
-  [ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp </dev/null >"$rundir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  start_virtual_display 190 "$rundir/xvfb.log"
   echo "== no display found; the clock runs on the virtual display $DISPLAY"
 fi
 
