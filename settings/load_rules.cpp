@@ -27,6 +27,20 @@ std::uint32_t AsStored(std::int16_t field) {
   return static_cast<std::uint16_t>(field);
 }
 
+// The size as the remainder of the stored number by 33, with its sign. A negative size goes
+// out zero-extended (-5 as 65531), so a number in 32768..65535 is read as the 16-bit value it
+// was saved from: otherwise every save and load would turn -5 into 26.
+std::int16_t FontSizeFromStore(std::uint32_t stored) {
+  constexpr std::uint32_t kSavedNegativeLow = 0x8000;
+  constexpr std::uint32_t kSavedNegativeHigh = 0xFFFF;
+  std::int32_t size = AsSigned(stored);
+  if (stored >= kSavedNegativeLow && stored <= kSavedNegativeHigh) {
+    size = static_cast<std::int16_t>(static_cast<std::uint16_t>(stored));
+  }
+  // The remainder truncates toward zero and keeps the sign; INT32_MIN % 33 is defined.
+  return static_cast<std::int16_t>(size % kFontSizeModulus);
+}
+
 // Bytes before the first zero, or all of them when there is none.
 std::size_t TextLength(const char* text, std::size_t size) {
   return static_cast<std::size_t>(std::find(text, text + size, '\0') - text);
@@ -86,9 +100,7 @@ void LoadFields(SettingsReader& reader, ClockTicks now, ClockSettings& settings)
   settings.Underline = Flag(read("Underline", defaults.Underline));
   settings.Bold = Flag(read("Bold", defaults.Bold));
   reader.ReadString("FontName", defaults.FontName, settings.FontName);
-  // The remainder truncates toward zero and keeps the stored sign; INT32_MIN % 33 is defined.
-  settings.FontSize = static_cast<std::int16_t>(
-      AsSigned(read("FontSize", AsStored(defaults.FontSize))) % kFontSizeModulus);
+  settings.FontSize = FontSizeFromStore(read("FontSize", AsStored(defaults.FontSize)));
   settings.TopWindow = Flag(read("TopWindow", defaults.TopWindow));
   settings.NonTitle = Flag(read("NonTitle", defaults.NonTitle));
   settings.TimeFormat = read("TimeFormat", defaults.TimeFormat) & kTimeFormatMask;

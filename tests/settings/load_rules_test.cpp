@@ -191,7 +191,10 @@ TEST(LoadFields, AppliesEachValuesRule) {
       {"FontSize", 33, 0},
       {"FontSize", 0xFFFFFFFB, -5},  // -5: the remainder keeps the sign
       {"FontSize", 0xFFFFFFDE, -1},  // -34
-      {"FontSize", 65531, 26},       // a 16-bit -5 saved zero-extended
+      {"FontSize", 65531, -5},       // a 16-bit -5 saved zero-extended
+      {"FontSize", 32768, -32},      // -32768 % 33
+      {"FontSize", 32767, 31},       // below the saved negatives: 32767 % 33
+      {"FontSize", 65536, 31},       // above them: 65536 % 33
       {"FontSize", 0x80000000, -2},  // INT32_MIN % 33
       {"FontSize", 0x7FFFFFFF, 1},   // INT32_MAX % 33
       {"TopWindow", 0x10, 0},
@@ -408,15 +411,15 @@ TEST(StoreFields, ASavedRecordLoadsBackUnchanged) {
 }
 
 // A negative FontSize only comes from a hand-edited store; saved zero-extended, it comes back
-// on the next load as the remainder of the 16-bit pattern, a size within 0..32.
-TEST(StoreFields, ANegativeFontSizeComesBackAsTheRemainderOfItsSixteenBits) {
+// unchanged on the next load.
+TEST(StoreFields, ANegativeFontSizeSavedAsItsSixteenBitsLoadsBackUnchanged) {
   MemoryStore store;
   store.PutDword("FontSize", 0xFFFFFFFB);
   ClockSettings settings = Loaded(store);
   ASSERT_EQ(-5, settings.FontSize);
   StoreFields(settings, store);
   EXPECT_EQ(DwordBytes(65531), store.Values["FontSize"].Data);
-  EXPECT_EQ(26, Loaded(store).FontSize);
+  EXPECT_EQ(-5, Loaded(store).FontSize);
 }
 
 TEST(StoreFields, AStartTimeOfZeroIsReplacedOnlyAtTheNextLoad) {

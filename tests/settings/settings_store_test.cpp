@@ -222,8 +222,8 @@ TEST_F(SettingsStore, ASavedRecordLoadsBackUnchanged) {
 }
 
 // A negative size only comes from a hand-edited store: it loads as stored, is saved as its
-// 16 bits zero-extended, and that number loads as its own remainder by 33.
-TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBits) {
+// 16 bits zero-extended, and that number loads back as the same size.
+TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsBack) {
   {
     TestKey key;
     key.PutDword("FontSize", 0xFFFFFFFB);
@@ -233,7 +233,7 @@ TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBits) {
   SaveSettings();
   EXPECT_EQ(DwordBytes(65531), TestKey().Get("FontSize").Data);
   LoadSettings();
-  EXPECT_EQ(26, Settings.FontSize);
+  EXPECT_EQ(-5, Settings.FontSize);
 }
 
 TEST_F(SettingsStore, AnEmptyFaceNameIsStoredEmptyAndStaysEmpty) {
