@@ -2,6 +2,8 @@
 // timers and the message loop.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "app/main_window.h"
 #include "app/paint_clock.h"
 #include "app/placement.h"
@@ -25,6 +27,15 @@ bool SurfaceRunningCopy() {
   return true;
 }
 
+// The settings dialog's tab strip and spinners are common controls, whose window classes
+// exist once registered.
+void RegisterCommonControls() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_TAB_CLASSES | ICC_UPDOWN_CLASS;
+  InitCommonControlsEx(&controls);
+}
+
 bool StartTimer(HWND window, UINT_PTR id, UINT interval, const char* failureText) {
   if (SetTimer(window, id, interval, nullptr) != 0) return true;
   MessageBoxA(window, failureText, kProgramName, MB_ICONWARNING | MB_OK);
@@ -44,6 +55,7 @@ int RunMessageLoop() {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {
   if (SurfaceRunningCopy()) return 0;
   if (previousInstance == nullptr) RegisterClockClass(instance);
+  RegisterCommonControls();
   ModuleInstance = instance;
   LoadSettings();
   ResetClockFont();

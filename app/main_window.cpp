@@ -1,26 +1,16 @@
 #include "app/main_window.h"
 
-#include "app/clock_colour.h"
-#include "app/dialog_hooks.h"
 #include "app/gdi_owners.h"
 #include "app/paint_clock.h"
 #include "app/refresh_timers.h"
 #include "app/title_text.h"
+#include "dialogs/about_box.h"
+#include "dialogs/setting_box.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 #include "settings/settings_store.h"
 
-HWND MainWindow = nullptr;
-HINSTANCE ModuleInstance = nullptr;
-std::int32_t ScreenWidth = 0;
-std::int32_t ScreenHeight = 0;
-
 namespace {
-// The class background brush made from BackColor. The class only refers to it; this owner
-// deletes it once a new one has replaced it. (The system would delete it on UnregisterClass,
-// which the program never calls.)
-BrushObject BackgroundBrush;
-
 // The system's move loop, started as a drag of the caption would start it: SC_MOVE with the
 // hit-test code of the caption. (SC_MOVE with all four low bits set, 0xF01F, moves the window
 // on Windows but leaves the window in place under Wine.)
@@ -91,11 +81,12 @@ void ToggleNonTitle(HWND window) {
 
 void OnMenuCommand(HWND window, WORD command) {
   switch (command) {
+    // Both dialogs are modal to the clock window; what they return means nothing.
     case IDM_ABOUT:
-      OpenAboutBox(window);
+      DialogBoxParamA(ModuleInstance, kAboutBoxTemplate, window, AboutBoxProc, 0);
       break;
     case IDM_SETTINGS:
-      OpenSettingBox(window);
+      DialogBoxParamA(ModuleInstance, kSettingBoxTemplate, window, SettingBoxProc, 0);
       break;
     case IDM_EXIT:
       SendMessageA(window, WM_CLOSE, 0, 0);
@@ -168,20 +159,6 @@ void MarkPopupMenu(HMENU popup) {
 
 DWORD ClockWindowStyle(std::uint16_t nonTitle) {
   return nonTitle != 0 ? kCaptionlessStyle : kTitledStyle;
-}
-
-void UpdateTitle(HWND window) {
-  char title[kTitleTextSize];
-  FormatTitle(title, Settings.Speed);
-  SetWindowTextA(window, title);
-}
-
-void ApplyBackColor(HWND window) {
-  BrushObject brush(CreateSolidBrush(ClockColour(Settings.BackColor)));
-  if (brush.Get() == nullptr) return;
-  SetClassLongPtrA(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush.Get()));
-  // The class no longer refers to the previous brush, so it can go.
-  BackgroundBrush = std::move(brush);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

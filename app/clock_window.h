@@ -1,0 +1,28 @@
+#pragma once
+// The clock window's state and the helpers that act on it, shared by the window procedure and
+// the dialogs it opens. Both sit above this file, so neither calls into the other.
+#include <windows.h>
+
+#include <cstdint>
+
+constexpr const char* kClockClassName = "Zelvane";
+constexpr const char* kClockIconName = "zelv";
+constexpr UINT kClockClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;    // 0x000B
+constexpr DWORD kTitledStyle = WS_OVERLAPPEDWINDOW;                        // 0x00CF0000
+constexpr DWORD kCaptionlessStyle = WS_POPUP | WS_BORDER | WS_THICKFRAME;  // 0x80840000
+constexpr DWORD kClockExStyle = WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE;       // 0x00000280
+static_assert(kClockClassStyle == 0x000B && kTitledStyle == 0x00CF0000 &&
+              kCaptionlessStyle == 0x80840000 && kClockExStyle == 0x00000280);
+
+// State of the clock window, alive for the whole run.
+extern HWND MainWindow;
+extern HINSTANCE ModuleInstance;
+extern std::int32_t ScreenWidth;
+extern std::int32_t ScreenHeight;
+
+// Writes the speed into the caption of window.
+void UpdateTitle(HWND window);
+
+// Installs a new solid brush of the stored BackColor as the clock window's class background,
+// releasing the one it replaces (never the stock brush of the class).
+void ApplyBackColor(HWND window);

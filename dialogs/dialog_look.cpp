@@ -1,0 +1,79 @@
+#include "dialogs/dialog_look.h"
+
+#include "app/clock_window.h"
+#include "dialogs/dialog_placement.h"
+#include "settings/clock_settings.h"
+
+DialogSkin Skin;
+
+namespace {
+constexpr const char* kSkinBitmapName = "ZELV";
+constexpr COLORREF kDialogTextColour = 0x00FFFFFF;
+
+// Lives for the run and advances by two numbers per placement.
+GapSequence PlacementGaps;
+}  // namespace
+
+void DialogSkin::Load(HINSTANCE module) {
+  Release();
+  bitmap_.Reset(LoadBitmapA(module, kSkinBitmapName));
+  if (bitmap_.Get() != nullptr) brush_.Reset(CreatePatternBrush(bitmap_.Get()));
+}
+
+void DialogSkin::Release() {
+  brush_.Reset(nullptr);
+  bitmap_.Reset(nullptr);
+}
+
+FontObject MakeDialogFont(HWND window, LONG height, LONG weight, bool italic, bool underline) {
+  const auto source = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  if (source == nullptr) return FontObject();
+  LOGFONTA description{};
+  if (GetObjectA(source, sizeof description, &description) == 0) {
+    return FontObject();
+  }
+  if (height != 0) description.lfHeight = height;
+  if (weight != 0) description.lfWeight = weight;
+  description.lfItalic = italic ? TRUE : FALSE;
+  description.lfUnderline = underline ? TRUE : FALSE;
+  description.lfCharSet = DEFAULT_CHARSET;
+  return FontObject(CreateFontIndirectA(&description));
+}
+
+void SetControlFont(HWND dialog, int controlId, const FontObject& font) {
+  if (font.Get() == nullptr) return;
+  SendDlgItemMessageA(dialog, controlId, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+}
+
+INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM wParam,
+                            LPARAM lParam) {
+  if (message == WM_CTLCOLOREDIT && !rule.AnswersEdit) return FALSE;
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  SetBkMode(dc, TRANSPARENT);
+  if (rule.SetsTextColour) {
+    COLORREF text = kDialogTextColour;
+    const auto id = static_cast<int>(GetWindowLongA(reinterpret_cast<HWND>(lParam), GWL_ID));
+    for (const ControlTextColour& exception : rule.Exceptions) {
+      if (exception.ControlId == id) text = exception.Colour;
+    }
+    SetTextColor(dc, text);
+  }
+  return reinterpret_cast<INT_PTR>(SkinBrush());
+}
+
+void SetProgramIcon(HWND dialog) {
+  SetClassLongPtrA(dialog, GCLP_HICON,
+                   reinterpret_cast<LONG_PTR>(LoadIconA(ModuleInstance, kClockIconName)));
+}
+
+void PlaceNearClock(HWND dialog) {
+  const DialogGaps gaps = PlacementGaps.NextGaps();
+  RECT outer{};
+  GetWindowRect(dialog, &outer);
+  const std::int32_t width = outer.right - outer.left;
+  const std::int32_t height = outer.bottom - outer.top;
+  const DialogRect clock{Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize};
+  const DialogOrigin origin =
+      NearClockOrigin(clock, width, height, ScreenWidth, ScreenHeight, gaps);
+  MoveWindow(dialog, origin.X, origin.Y, width, height, FALSE);
+}
