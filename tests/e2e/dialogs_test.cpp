@@ -1,28 +1,10 @@
 // The modal dialogs of the popup menu, seen from outside: they belong to the clock window, the
 // clock keeps running behind them, and closing them by the close box stores nothing.
+#include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
 namespace {
-
-bool ProgramHasDialog(const wchar_t* templateName) {
-  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
-                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  if (!module) return false;
-  const bool found =
-      FindResourceW(module, templateName, MAKEINTRESOURCEW(5)) != nullptr;  // RT_DIALOG
-  FreeLibrary(module);
-  return found;
-}
-
-// The visible dialog window owned by `owner`, or null.
-HWND OwnedDialog(HWND owner) {
-  for (HWND dialog = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); dialog;
-       dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr)) {
-    if (IsWindowVisible(dialog) && GetWindow(dialog, GW_OWNER) == owner) return dialog;
-  }
-  return nullptr;
-}
 
 struct DialogCase {
   const char* name;
@@ -38,7 +20,6 @@ class DialogTest : public ZelvaneTest, public testing::WithParamInterface<Dialog
 
 TEST_P(DialogTest, OpensOverTheRunningClockAndTheCloseBoxStoresNothing) {
   const DialogCase& c = GetParam();
-  if (!ProgramHasDialog(c.templateName)) GTEST_SKIP() << "the program has no such dialog yet";
   HWND window = StartWith({});
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));

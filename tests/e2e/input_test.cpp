@@ -1,33 +1,9 @@
 // The mouse and the keyboard as a user works them, through the system's input queue.
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/input.h"
 
 namespace e2e {
 namespace {
-
-// Mouse events at a screen point, in the absolute coordinates SendInput takes (0..65535).
-void SendMouse(DWORD flags, POINT at) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof input);
-}
-
-void SendKey(WORD key) {
-  INPUT inputs[2]{};
-  inputs[0].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = key;
-  inputs[1] = inputs[0];
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof inputs[0]);
-}
-
-POINT ScreenPoint(HWND window, int clientX, int clientY) {
-  POINT point{clientX, clientY};
-  ClientToScreen(window, &point);
-  return point;
-}
 
 // The platform keeps hidden menu windows for reuse, so look at all of them.
 bool PopupMenuShown() {
@@ -53,7 +29,7 @@ class InputTest : public ZelvaneTest {
  protected:
   void TearDown() override {
     ZelvaneTest::TearDown();
-    SendMouse(0, {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+    ParkPointer();
   }
 };
 

@@ -1,0 +1,45 @@
+// The program's dialogs seen from outside: opening them from the clock window, finding their
+// pages and controls, reading their texts and switching tabs with real clicks.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace e2e {
+
+inline constexpr WORD kCommandAbout = 101;
+inline constexpr WORD kCommandSettings = 131;
+
+// Tabs of the settings dialog, in order.
+enum class Tab { This = 0, Speed = 1, Start = 2, Color = 3, Font = 4 };
+inline constexpr int kTabCount = 5;
+inline constexpr int kSettingTabsId = 601;
+
+// The visible dialog window owned by `owner`, or null.
+HWND OwnedDialog(HWND owner);
+// Posts the menu command that opens a modal dialog and waits for it; null on timeout.
+HWND OpenDialog(HWND clock, WORD command);
+// Waits until no dialog of the clock window is open and the window takes input again.
+bool WaitDialogClosed(HWND clock);
+
+// The settings dialog's page on show (its one child dialog), or null.
+HWND CurrentPage(HWND settingBox);
+// A control of the page on show, or null.
+HWND PageItem(HWND settingBox, int id);
+// Which tab the page on show belongs to, by the controls it holds; -1 for none.
+int ShownPageTab(HWND settingBox);
+
+// The text of a control or window of another process (WM_GETTEXT, which every control answers).
+std::wstring ControlText(HWND control);
+// The push button or check box state (BM_GETCHECK).
+LRESULT CheckState(HWND control);
+
+// The screen rectangle of a tab of the settings dialog. Another process's tab control does not
+// give its item rectangles, so they are measured on a hidden copy of the same template in this
+// process, with the same labels and image size.
+RECT TabRect(HWND settingBox, Tab tab);
+// Clicks the tab and waits until its page shows.
+bool SelectTab(HWND settingBox, Tab tab);
+
+}  // namespace e2e

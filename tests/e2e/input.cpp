@@ -1,0 +1,75 @@
+#include "tests/e2e/input.h"
+
+#include <vector>
+
+namespace e2e {
+namespace {
+INPUT KeyInput(WORD key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = flags;
+  return input;
+}
+}  // namespace
+
+// Absolute coordinates for SendInput run over 0..65535 across the screen.
+void SendMouse(DWORD flags, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+}
+
+void ClickAt(POINT at) {
+  SendMouse(0, at);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+  SendMouse(MOUSEEVENTF_LEFTUP, at);
+}
+
+void RightClickAt(POINT at) {
+  SendMouse(0, at);
+  SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
+  SendMouse(MOUSEEVENTF_RIGHTUP, at);
+}
+
+POINT CentreOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+POINT ScreenPoint(HWND window, int clientX, int clientY) {
+  POINT point{clientX, clientY};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+void SendKey(WORD key, std::initializer_list<WORD> modifiers) {
+  std::vector<INPUT> inputs;
+  for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, 0));
+  inputs.push_back(KeyInput(key, 0));
+  inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+  for (auto it = modifiers.end(); it != modifiers.begin();) {
+    inputs.push_back(KeyInput(*--it, KEYEVENTF_KEYUP));
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void HoldKey(WORD key) {
+  INPUT input = KeyInput(key, 0);
+  SendInput(1, &input, sizeof input);
+}
+
+void ReleaseKey(WORD key) {
+  INPUT input = KeyInput(key, KEYEVENTF_KEYUP);
+  SendInput(1, &input, sizeof input);
+}
+
+void ParkPointer() {
+  SendMouse(0, {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+}
+
+}  // namespace e2e

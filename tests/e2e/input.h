@@ -1,0 +1,29 @@
+// Real input through the system's queue, as a user gives it: mouse events at screen points and
+// key strokes, alone or with modifier keys held.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace e2e {
+
+// One mouse event at a screen point (flags 0: a move alone).
+void SendMouse(DWORD flags, POINT at);
+// Moves there, then presses and releases the left (or right) button.
+void ClickAt(POINT at);
+void RightClickAt(POINT at);
+// The middle of a window, in screen coordinates.
+POINT CentreOf(HWND window);
+POINT ScreenPoint(HWND window, int clientX, int clientY);
+
+// Presses and releases key while the modifiers (VK_CONTROL, VK_MENU, ...) are held.
+void SendKey(WORD key, std::initializer_list<WORD> modifiers = {});
+// Holds or releases one key.
+void HoldKey(WORD key);
+void ReleaseKey(WORD key);
+
+// Leaves the pointer in the screen's bottom-right corner, away from the windows of the tests.
+void ParkPointer();
+
+}  // namespace e2e
