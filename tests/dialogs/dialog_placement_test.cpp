@@ -1,0 +1,107 @@
+#include "dialogs/dialog_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The gaps of the first openings of every run.
+TEST(GapSequence, RepeatsTheRuntimeGeneratorFromItsUnseededStart) {
+  GapSequence sequence;
+  // rand() of the runtime from state 1: 41, 18467, 6334, 26500, 19169, 15724.
+  const std::vector<std::int32_t> firstNumbers = {41, 18467, 6334, 26500, 19169, 15724};
+  for (std::int32_t expected : firstNumbers) EXPECT_EQ(sequence.NextRandom(), expected);
+
+  GapSequence placements;
+  const DialogGaps first = placements.NextGaps();
+  EXPECT_EQ(first.X, 41 % 6 + 5);     // 10
+  EXPECT_EQ(first.Y, 18467 % 6 + 3);  // 8
+  const DialogGaps second = placements.NextGaps();
+  EXPECT_EQ(second.X, 6334 % 6 + 5);  // 9
+  EXPECT_EQ(second.Y, 26500 % 6 + 3);  // 7
+}
+
+TEST(GapSequence, GapsStayInTheirRangesOverManyOpenings) {
+  GapSequence sequence;
+  for (int opening = 0; opening < 100000; ++opening) {
+    const DialogGaps gaps = sequence.NextGaps();
+    ASSERT_GE(gaps.X, 5);
+    ASSERT_LE(gaps.X, 10);
+    ASSERT_GE(gaps.Y, 3);
+    ASSERT_LE(gaps.Y, 8);
+  }
+}
+
+constexpr std::int32_t kScreenW = 1024;
+constexpr std::int32_t kScreenH = 768;
+constexpr DialogGaps kGaps{7, 4};
+
+struct PlacementCase {
+  const char* name;
+  DialogRect clock;
+  std::int32_t width, height;
+  DialogOrigin expected;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NearClockOrigin : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(NearClockOrigin, PutsTheDialogBesideTheClockWithinTheScreen) {
+  const PlacementCase& c = GetParam();
+  const DialogOrigin origin = ::NearClockOrigin(c.clock, c.width, c.height, kScreenW, kScreenH,
+                                                kGaps);
+  EXPECT_EQ(origin.X, c.expected.X);
+  EXPECT_EQ(origin.Y, c.expected.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearClockOrigin,
+    testing::Values(
+        // Upper left quarter: left edges line up, the dialog goes below.
+        PlacementCase{"UpperLeft", {50, 70, 350, 135}, 300, 200, {50, 70 + 135 + 4}},
+        // Upper right: right edges line up.
+        PlacementCase{"UpperRight", {600, 70, 350, 135}, 300, 200, {600 + 350 - 300, 209}},
+        // Lower left: above the clock window.
+        PlacementCase{"LowerLeft", {50, 500, 350, 135}, 300, 200, {50, 500 - 200 - 4}},
+        PlacementCase{"LowerRight", {600, 500, 350, 135}, 300, 200, {650, 296}},
+        // Centred exactly on the vertical centre line (512 = 337 + 175): right-aligned.
+        PlacementCase{"OnTheVerticalCentreLine", {337, 70, 350, 135}, 300, 200, {387, 209}},
+        // Centred exactly on the horizontal centre line (384 = 317 + 67): above it.
+        PlacementCase{"OnTheHorizontalCentreLine", {50, 317, 350, 135}, 300, 200, {50, 113}},
+        // Top-left corner: below it, the left edge gapX from the screen's edge at least.
+        PlacementCase{"TopLeftCorner", {0, 0, 350, 135}, 300, 200, {7, 139}},
+        PlacementCase{"TopLeftCornerInside", {20, 0, 350, 135}, 300, 200, {20, 139}},
+        // At the bottom with no room above: the top clamp puts it gapY below the screen top,
+        // over the clock window.
+        PlacementCase{"BottomWithoutRoomAbove", {50, 600, 350, 168}, 300, 700, {50, 4}},
+        // Off the right edge: the right clamp keeps gapX to the edge.
+        PlacementCase{"PastTheRightEdge", {900, 70, 350, 135}, 300, 200, {1024 - 300 - 7, 209}},
+        // Below the clock but past the bottom edge: the bottom clamp keeps gapY.
+        PlacementCase{"BelowButTooLow", {50, 330, 350, 40}, 300, 400, {50, 768 - 400 - 4}},
+        // Larger than the screen: the last two clamps give negative coordinates.
+        PlacementCase{"LargerThanTheScreen", {50, 70, 350, 135}, 1100, 800,
+                      {1024 - 1100 - 7, 768 - 800 - 4}}),
+    [](const testing::TestParamInfo<PlacementCase>& tested) { return tested.param.name; });
+
+// Stored geometry is outside input: no sum may overflow, and the result stays within 32 bits.
+TEST(NearClockOriginLimits, ExtremeRectanglesGiveDefinedOrigins) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const DialogOrigin far = ::NearClockOrigin({kMax, kMax, kMax, kMax}, 300, 200, kScreenW,
+                                             kScreenH, kGaps);
+  EXPECT_EQ(far.X, 1024 - 300 - 7);
+  EXPECT_EQ(far.Y, 768 - 200 - 4);
+  const DialogOrigin near = ::NearClockOrigin({kMin, kMin, 0, 0}, 300, 200, kScreenW, kScreenH,
+                                              kGaps);
+  EXPECT_EQ(near.X, 7);
+  EXPECT_EQ(near.Y, 4);
+}
+
+}  // namespace
