@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 namespace e2e {
 namespace {
 
@@ -41,6 +43,79 @@ TEST_F(SettingBoxTest, TheTabChosenLastShowsAgainAtTheNextOpening) {
   EXPECT_EQ(ShownPageTab(dialog), static_cast<int>(Tab::Color));
   EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingTabsId), TCM_GETCURSEL, 0, 0),
             static_cast<LRESULT>(Tab::Color));
+}
+
+// How the dialog ends decides what becomes of a live change: here the base frame, changed by a
+// real click on "<&Earth>" from the stored spaceship.
+struct EndingCase {
+  const char* name;
+  enum { OkButton, EnterKey, CancelButton, EscapeKey, CloseBox } how;
+  std::optional<DWORD> storedAtOnce;  // BASE in the store right after the dialog ends
+  DWORD storedAtExit;                 // BASE saved when the program ends
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SettingBoxEndingTest : public SettingBoxTest,
+                             public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(SettingBoxEndingTest, KeepsSavesOrPutsBackTheLiveChange) {
+  const EndingCase& c = GetParam();
+  StoredSettings settings;
+  settings.numbers = {{L"BASE", 1}};
+  HWND dialog = StartAndOpen(settings);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(SelectTab(dialog, Tab::This));
+  HWND earth = PageItem(dialog, 522);
+  ASSERT_NE(earth, nullptr);
+  ClickAt(CentreOf(earth));
+  ASSERT_TRUE(WaitUntil([&] { return CheckState(earth) == BST_CHECKED; }));
+  store::Clear();
+
+  switch (c.how) {
+    case EndingCase::OkButton:
+      ClickAt(CentreOf(GetDlgItem(dialog, IDOK)));
+      break;
+    case EndingCase::EnterKey:  // the focus is on the radio button, not on a push button
+      SendKey(VK_RETURN);
+      break;
+    case EndingCase::CancelButton:
+      ClickAt(CentreOf(GetDlgItem(dialog, IDCANCEL)));
+      break;
+    case EndingCase::EscapeKey:
+      SendKey(VK_ESCAPE);
+      break;
+    case EndingCase::CloseBox:
+      PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+  }
+  ASSERT_TRUE(WaitDialogClosed(clock_));
+  EXPECT_EQ(store::Dword(L"BASE"), c.storedAtOnce);
+  ASSERT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"BASE"), c.storedAtExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SettingBoxEndingTest,
+    testing::Values(EndingCase{"OkButton", EndingCase::OkButton, 0, 0},
+                    EndingCase{"EnterKey", EndingCase::EnterKey, 0, 0},
+                    EndingCase{"CancelButton", EndingCase::CancelButton, std::nullopt, 1},
+                    EndingCase{"EscapeKey", EndingCase::EscapeKey, std::nullopt, 1},
+                    EndingCase{"CloseBox", EndingCase::CloseBox, std::nullopt, 0}),
+    [](const testing::TestParamInfo<EndingCase>& tested) { return tested.param.name; });
+
+TEST_F(SettingBoxTest, ShowsItsCaptionButtonsAndFiveTabs) {
+  HWND dialog = StartAndOpen();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(WindowText(dialog), L"Zelvane - settings");
+  EXPECT_EQ(ControlText(GetDlgItem(dialog, IDOK)), L"OK");
+  EXPECT_EQ(ControlText(GetDlgItem(dialog, IDCANCEL)), L"Cancel");
+  HWND tabs = GetDlgItem(dialog, kSettingTabsId);
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), kTabCount);
+  EXPECT_NE(ExStyle(dialog) & WS_EX_ACCEPTFILES, 0u);
+  EXPECT_FALSE(IsWindowEnabled(clock_)) << "modal to the clock window";
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// The About box as a user meets it: beside the clock window, the version text, the build stamp
+// behind a Ctrl+double-click, and the three ways to close it.
+#include <regex>
+#include <string>
+
+#include "tests/e2e/dialogs.h"
+#include "tests/e2e/fixture.h"
+#include "tests/e2e/input.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kVersionTextId = 201;
+const std::wstring kVersionText = L"Zelvane\nversion 0.011";
+
+class AboutBoxTest : public ZelvaneTest {
+ protected:
+  void TearDown() override {
+    ZelvaneTest::TearDown();
+    ParkPointer();
+  }
+  HWND StartAndOpen() {
+    clock_ = StartWith({});
+    if (!clock_) return nullptr;
+    return OpenDialog(clock_, kCommandAbout);
+  }
+  HWND clock_ = nullptr;
+};
+
+TEST_F(AboutBoxTest, ShowsTheNameAndVersion) {
+  HWND about = StartAndOpen();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(WindowText(about), L"Zelvane - version");
+  EXPECT_EQ(ControlText(GetDlgItem(about, kVersionTextId)), kVersionText);
+  EXPECT_EQ(ControlText(GetDlgItem(about, IDOK)), L"OK");
+  EXPECT_FALSE(IsWindowEnabled(clock_)) << "modal to the clock window";
+}
+
+TEST_F(AboutBoxTest, CtrlDoubleClickShowsTheBuildStampAndAClickBringsTheVersionBack) {
+  HWND about = StartAndOpen();
+  ASSERT_NE(about, nullptr);
+  HWND version = GetDlgItem(about, kVersionTextId);
+  const POINT at = CentreOf(version);
+
+  // (That a double-click without Ctrl, or a single click with it, shows nothing is checked in
+  // process, where the box's handling of each click can be awaited.)
+  HoldKey(VK_CONTROL);
+  ClickAt(at);
+  ClickAt(at);
+  ReleaseKey(VK_CONTROL);
+  const std::wregex stamp(
+      L"Date [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\nTime [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
+  EXPECT_TRUE(WaitUntil([&] { return std::regex_match(ControlText(version), stamp); }))
+      << "shows: " << testing::PrintToString(ControlText(version));
+
+  // Far from the double-click, so that this click is a single one.
+  Sleep(GetDoubleClickTime() + 100);
+  ClickAt(at);
+  EXPECT_TRUE(WaitUntil([&] { return ControlText(version) == kVersionText; }));
+}
+
+struct CloseCase {
+  const char* name;
+  enum { Escape, OkButton, CloseBox } how;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AboutBoxCloseTest : public AboutBoxTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(AboutBoxCloseTest, EndsTheBoxAndTheClockTakesInputAgain) {
+  HWND about = StartAndOpen();
+  ASSERT_NE(about, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == about; }));
+  switch (GetParam().how) {
+    case CloseCase::Escape:
+      SendKey(VK_ESCAPE);
+      break;
+    case CloseCase::OkButton:
+      ClickAt(CentreOf(GetDlgItem(about, IDOK)));
+      break;
+    case CloseCase::CloseBox:
+      PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+  }
+  EXPECT_TRUE(WaitDialogClosed(clock_));
+  EXPECT_TRUE(store::ReadAll().empty()) << "the About box saves nothing";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloseTest,
+                         testing::Values(CloseCase{"Escape", CloseCase::Escape},
+                                         CloseCase{"OkButton", CloseCase::OkButton},
+                                         CloseCase{"CloseBox", CloseCase::CloseBox}),
+                         [](const testing::TestParamInfo<CloseCase>& tested) {
+                           return tested.param.name;
+                         });
+
+}  // namespace
+}  // namespace e2e
