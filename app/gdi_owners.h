@@ -81,17 +81,22 @@ class WindowContext {
   HDC dc_;
 };
 
-// A menu loaded from the resources, destroyed with its submenus.
-class LoadedMenu {
+// A USER object (a menu with its submenus, an icon) that this program loaded or made, destroyed
+// by its own function. Never give it a shared icon (LoadIcon, LR_SHARED).
+template <typename Handle, BOOL(WINAPI* Destroy)(Handle)>
+class UserObject {
  public:
-  explicit LoadedMenu(HMENU menu) : menu_(menu) {}
-  LoadedMenu(const LoadedMenu&) = delete;
-  LoadedMenu& operator=(const LoadedMenu&) = delete;
-  ~LoadedMenu() {
-    if (menu_ != nullptr) DestroyMenu(menu_);
+  explicit UserObject(Handle handle) : handle_(handle) {}
+  UserObject(const UserObject&) = delete;
+  UserObject& operator=(const UserObject&) = delete;
+  ~UserObject() {
+    if (handle_ != nullptr) Destroy(handle_);
   }
-  HMENU Get() const { return menu_; }
+  Handle Get() const { return handle_; }
 
  private:
-  HMENU menu_;
+  Handle handle_;
 };
+
+using LoadedMenu = UserObject<HMENU, DestroyMenu>;
+using IconObject = UserObject<HICON, DestroyIcon>;

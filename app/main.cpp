@@ -1,7 +1,7 @@
 // Entry of the clock: one running copy, the clock window at its remembered place, two refresh
 // timers and the message loop.
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include "app/main_window.h"

@@ -8,6 +8,12 @@ constexpr std::int32_t kScreenMargin = 3;
 constexpr std::int32_t kMinimumWidth = 50;
 constexpr std::int32_t kMinimumHeight = 25;
 
+// The middle of a window along one axis: its start plus half its length, the half truncated
+// toward zero. Taken in 64 bits, so that no stored place or size can overflow it.
+constexpr std::int64_t SpanMiddle(std::int32_t start, std::int32_t length) {
+  return std::int64_t{start} + length / 2;
+}
+
 // Corrects XPosi, YPosi, XSize and YSize of settings in place for a screen of the given size.
 // A window may hang off the left edge by up to half its width but never off the top; the
 // minimum size is enforced after the positions, which therefore use the stored sizes. A window

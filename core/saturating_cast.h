@@ -5,6 +5,7 @@
 // a plain cast of those is undefined behaviour.
 #include <concepts>
 #include <limits>
+#include <utility>
 
 template <std::integral Int>
 constexpr Int SaturatingTrunc(double value) {
@@ -15,5 +16,14 @@ constexpr Int SaturatingTrunc(double value) {
   constexpr double kLowerBound = static_cast<double>(Limits::min());
   if (value >= kUpperBound) return Limits::max();
   if (value <= kLowerBound) return Limits::min();
+  return static_cast<Int>(value);
+}
+
+// A wide integer held within a narrower one's range: values beyond it give its nearest limit.
+template <std::integral Int, std::integral Wide>
+constexpr Int SaturatingNarrow(Wide value) {
+  using Limits = std::numeric_limits<Int>;
+  if (std::cmp_less(value, Limits::min())) return Limits::min();
+  if (std::cmp_greater(value, Limits::max())) return Limits::max();
   return static_cast<Int>(value);
 }

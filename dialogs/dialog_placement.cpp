@@ -1,24 +1,13 @@
 #include "dialogs/dialog_placement.h"
 
-#include <algorithm>
-#include <limits>
+#include "app/placement.h"
+#include "core/saturating_cast.h"
 
 namespace {
 constexpr std::uint32_t kMultiplier = 214013;
 constexpr std::uint32_t kIncrement = 2531011;
 constexpr std::int32_t kGapXChoices = 6, kGapXLeast = 5;
 constexpr std::int32_t kGapYChoices = 6, kGapYLeast = 3;
-
-std::int32_t ToInt32(std::int64_t value) {
-  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
-}
-
-// Halving truncates toward zero, as the clock window's own placement rules do.
-std::int64_t Middle(std::int32_t position, std::int32_t size) {
-  return std::int64_t{position} + size / 2;
-}
 }  // namespace
 
 std::int32_t GapSequence::NextRandom() {
@@ -34,17 +23,16 @@ DialogGaps GapSequence::NextGaps() {
 }
 
 DialogOrigin NearClockOrigin(DialogRect clock, std::int32_t width, std::int32_t height,
-                             std::int32_t screenWidth, std::int32_t screenHeight,
-                             DialogGaps gaps) {
-  std::int64_t x = screenWidth / 2 > Middle(clock.Left, clock.Width)
+                             std::int32_t screenWidth, std::int32_t screenHeight, DialogGaps gaps) {
+  std::int64_t x = screenWidth / 2 > SpanMiddle(clock.Left, clock.Width)
                        ? std::int64_t{clock.Left}
                        : std::int64_t{clock.Left} + clock.Width - width;
-  std::int64_t y = screenHeight / 2 > Middle(clock.Top, clock.Height)
+  std::int64_t y = screenHeight / 2 > SpanMiddle(clock.Top, clock.Height)
                        ? std::int64_t{clock.Top} + clock.Height + gaps.Y
                        : std::int64_t{clock.Top} - height - gaps.Y;
   if (x < gaps.X) x = gaps.X;
   if (y < gaps.Y) y = gaps.Y;
   if (x + width + gaps.X > screenWidth) x = std::int64_t{screenWidth} - width - gaps.X;
   if (y + height + gaps.Y > screenHeight) y = std::int64_t{screenHeight} - height - gaps.Y;
-  return {ToInt32(x), ToInt32(y)};
+  return {SaturatingNarrow<std::int32_t>(x), SaturatingNarrow<std::int32_t>(y)};
 }

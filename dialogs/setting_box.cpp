@@ -26,10 +26,8 @@ struct PageEntry {
 
 // The tabs in order; a tab's index is also its image index and its item parameter.
 constexpr PageEntry kPages[kPageCount] = {
-    {"this", "xthis", "ComDlg", ComDlgProc},
-    {"speed", "xspeed", "SpeedDlg", SpeedDlgProc},
-    {"start", "zelv", "TimeAdj", TimeAdjProc},
-    {"color", "xcolor", "ColorDlg", ColorDlgProc},
+    {"this", "xthis", "ComDlg", ComDlgProc},   {"speed", "xspeed", "SpeedDlg", SpeedDlgProc},
+    {"start", "zelv", "TimeAdj", TimeAdjProc}, {"color", "xcolor", "ColorDlg", ColorDlgProc},
     {"font", "xfont", "FontDlg", FontDlgProc},
 };
 
@@ -44,22 +42,11 @@ static_assert(kTabItemMask == 0xB);
 // The settings dialog neither sets a text colour nor answers edit fields (it has none).
 constexpr DialogColourRule kSettingBoxColours{false, false};
 
-// An icon loaded at the image list's size, destroyed once the list holds its copy.
-class LoadedIcon {
- public:
-  explicit LoadedIcon(const char* name)
-      : icon_(static_cast<HICON>(LoadImageA(ModuleInstance, name, IMAGE_ICON, kTabIconSize,
-                                            kTabIconSize, LR_DEFAULTCOLOR))) {}
-  LoadedIcon(const LoadedIcon&) = delete;
-  LoadedIcon& operator=(const LoadedIcon&) = delete;
-  ~LoadedIcon() {
-    if (icon_ != nullptr) DestroyIcon(icon_);
-  }
-  HICON Get() const { return icon_; }
-
- private:
-  HICON icon_;
-};
+// An icon at the image list's size, destroyed once the list holds its copy.
+IconObject LoadTabIcon(const char* name) {
+  return IconObject(static_cast<HICON>(
+      LoadImageA(ModuleInstance, name, IMAGE_ICON, kTabIconSize, kTabIconSize, LR_DEFAULTCOLOR)));
+}
 
 // What one opening of the dialog holds.
 struct SettingBoxState {
@@ -85,15 +72,15 @@ void DestroyCurrentPage() {
 
 void SkinTabStrip() {
   Skin.Load(ModuleInstance);
-  Box.TabClassBrush = SetClassLongPtrA(Box.Tabs, GCLP_HBRBACKGROUND,
-                                       reinterpret_cast<LONG_PTR>(SkinBrush()));
+  Box.TabClassBrush =
+      SetClassLongPtrA(Box.Tabs, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(SkinBrush()));
 }
 
 void FillTabStrip() {
   Box.TabImages = ImageList_Create(kTabIconSize, kTabIconSize, kTabImageFlags, kTabImagesInitial,
                                    kTabImagesGrowth);
   for (const PageEntry& page : kPages) {
-    const LoadedIcon icon(page.Icon);
+    const IconObject icon = LoadTabIcon(page.Icon);
     ImageList_ReplaceIcon(Box.TabImages, -1, icon.Get());
   }
   SendMessageA(Box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(Box.TabImages));

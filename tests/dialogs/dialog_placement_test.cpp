@@ -21,7 +21,7 @@ TEST(GapSequence, RepeatsTheRuntimeGeneratorFromItsUnseededStart) {
   EXPECT_EQ(first.X, 41 % 6 + 5);     // 10
   EXPECT_EQ(first.Y, 18467 % 6 + 3);  // 8
   const DialogGaps second = placements.NextGaps();
-  EXPECT_EQ(second.X, 6334 % 6 + 5);  // 9
+  EXPECT_EQ(second.X, 6334 % 6 + 5);   // 9
   EXPECT_EQ(second.Y, 26500 % 6 + 3);  // 7
 }
 
@@ -55,8 +55,8 @@ class NearClockOrigin : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(NearClockOrigin, PutsTheDialogBesideTheClockWithinTheScreen) {
   const PlacementCase& c = GetParam();
-  const DialogOrigin origin = ::NearClockOrigin(c.clock, c.width, c.height, kScreenW, kScreenH,
-                                                kGaps);
+  const DialogOrigin origin =
+      ::NearClockOrigin(c.clock, c.width, c.height, kScreenW, kScreenH, kGaps);
   EXPECT_EQ(origin.X, c.expected.X);
   EXPECT_EQ(origin.Y, c.expected.Y);
 }
@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Below the clock but past the bottom edge: the bottom clamp keeps gapY.
         PlacementCase{"BelowButTooLow", {50, 330, 350, 40}, 300, 400, {50, 768 - 400 - 4}},
         // Larger than the screen: the last two clamps give negative coordinates.
-        PlacementCase{"LargerThanTheScreen", {50, 70, 350, 135}, 1100, 800,
+        PlacementCase{"LargerThanTheScreen",
+                      {50, 70, 350, 135},
+                      1100,
+                      800,
                       {1024 - 1100 - 7, 768 - 800 - 4}}),
     [](const testing::TestParamInfo<PlacementCase>& tested) { return tested.param.name; });
 
@@ -94,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NearClockOriginLimits, ExtremeRectanglesGiveDefinedOrigins) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-  const DialogOrigin far = ::NearClockOrigin({kMax, kMax, kMax, kMax}, 300, 200, kScreenW,
-                                             kScreenH, kGaps);
+  const DialogOrigin far =
+      ::NearClockOrigin({kMax, kMax, kMax, kMax}, 300, 200, kScreenW, kScreenH, kGaps);
   EXPECT_EQ(far.X, 1024 - 300 - 7);
   EXPECT_EQ(far.Y, 768 - 200 - 4);
-  const DialogOrigin near = ::NearClockOrigin({kMin, kMin, 0, 0}, 300, 200, kScreenW, kScreenH,
-                                              kGaps);
+  const DialogOrigin near =
+      ::NearClockOrigin({kMin, kMin, 0, 0}, 300, 200, kScreenW, kScreenH, kGaps);
   EXPECT_EQ(near.X, 7);
   EXPECT_EQ(near.Y, 4);
 }

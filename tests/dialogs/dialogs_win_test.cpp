@@ -4,7 +4,7 @@
 // an empty settings key.
 #include <gtest/gtest.h>
 #include <windows.h>
-
+// After windows.h, which they need.
 #include <commctrl.h>
 #include <shlobj.h>
 
@@ -239,7 +239,8 @@ TEST_F(DialogsTest, CtrlDoubleClickShowsTheBuildStampAndAClickTheVersionAgain) {
                  reinterpret_cast<LPARAM>(version));
   };
   const std::string versionText = "Zelvane\nversion 0.011";
-  const std::regex stamp("Date [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\nTime [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
+  const std::regex stamp(
+      "Date [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\nTime [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
 
   notify(STN_DBLCLK);
   EXPECT_EQ(Text(version), versionText) << "a double-click without Ctrl";

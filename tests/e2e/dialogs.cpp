@@ -55,9 +55,9 @@ const std::array<RECT, kTabCount>& MeasuredTabs() {
       std::memcpy(&style, copy.data() + 12, sizeof style);
       style &= ~static_cast<DWORD>(WS_VISIBLE);
       std::memcpy(copy.data() + 12, &style, sizeof style);
-      HWND replica = CreateDialogIndirectParamW(
-          GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(copy.data()), nullptr,
-          ReplicaProc, 0);
+      HWND replica = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                                reinterpret_cast<LPCDLGTEMPLATEW>(copy.data()),
+                                                nullptr, ReplicaProc, 0);
       HWND tabs = GetDlgItem(replica, kSettingTabsId);
       for (int i = 0; i < kTabCount; ++i) {
         SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i),
@@ -110,8 +110,8 @@ int ShownPageTab(HWND settingBox) {
 
 std::wstring ControlText(HWND control) {
   std::array<wchar_t, 512> text{};
-  const auto length = SendMessageW(control, WM_GETTEXT, text.size(),
-                                   reinterpret_cast<LPARAM>(text.data()));
+  const auto length =
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   return std::wstring(text.data(), static_cast<size_t>(length > 0 ? length : 0));
 }
 

@@ -1,6 +1,7 @@
 // The modal dialogs of the popup menu, seen from outside: they belong to the clock window, the
 // clock keeps running behind them, and closing them by the close box stores nothing.
 #include "tests/e2e/dialogs.h"
+
 #include "tests/e2e/fixture.h"
 
 namespace e2e {

@@ -1,6 +1,7 @@
 // The mouse and the keyboard as a user works them, through the system's input queue.
-#include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
+
+#include "tests/e2e/fixture.h"
 
 namespace e2e {
 namespace {

@@ -1,12 +1,14 @@
 // The settings dialog as a user works it: its tab strip, the page on show, and how OK, Cancel
 // and the close box end it.
-#include "tests/e2e/dialogs.h"
-#include "tests/e2e/fixture.h"
-#include "tests/e2e/input.h"
-
+#include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <optional>
+
+#include "tests/e2e/dialogs.h"
+#include "tests/e2e/fixture.h"
+#include "tests/e2e/input.h"
 
 namespace e2e {
 namespace {
