@@ -9,6 +9,7 @@
 
 #include "tools/resgen/clock_face.h"
 #include "tools/resgen/image_files.h"
+#include "tools/resgen/pictures.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ struct ResourceFile {
 
 const ResourceFile kFiles[] = {
     {"zelv.ico", ProgramIcon},
+    {"zelv.bmp", [] { return resgen::BmpFile(resgen::SkinTile(), 4); }},
+    {"about.bmp", [] { return resgen::BmpFile(resgen::AboutPicture(), 8); }},
+    {"outline5.bmp", [] { return resgen::BmpFile(resgen::OutlinePicture(), 8); }},
 };
 
 bool WriteFile(const std::string& path, const Bytes& bytes) {
