@@ -61,6 +61,23 @@ std::size_t Index(int x, int y, int size) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x);
 }
 
+int SquaredDistance(const Rgb& a, const Rgb& b) {
+  const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+// The nearest standard colour; of two as near, the one earlier in the palette.
+std::uint8_t NearestStandardColour(const Rgb& colour) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < kStandardPalette.size(); ++i) {
+    if (SquaredDistance(colour, kStandardPalette[i]) <
+        SquaredDistance(colour, kStandardPalette[best])) {
+      best = i;
+    }
+  }
+  return static_cast<std::uint8_t>(best);
+}
+
 }  // namespace
 
 std::vector<Rgba> SmoothClockFace(int size) {
@@ -90,6 +107,16 @@ std::vector<Rgba> SmoothClockFace(int size) {
       pixels[Index(column, row, size)] = {channel(sum.r), channel(sum.g), channel(sum.b),
                                           static_cast<std::uint8_t>(std::lround(alpha * 255.0))};
     }
+  }
+  return pixels;
+}
+
+std::vector<std::uint8_t> SixteenColourClockFace(int size) {
+  const std::vector<Rgba> smooth = SmoothClockFace(size);
+  std::vector<std::uint8_t> pixels(smooth.size());
+  for (std::size_t i = 0; i < smooth.size(); ++i) {
+    const Rgba& p = smooth[i];
+    pixels[i] = p.a < 128 ? kClear : NearestStandardColour({p.r, p.g, p.b});
   }
   return pixels;
 }

@@ -11,4 +11,7 @@ namespace resgen {
 // The face drawn smooth into size x size pixels, top row first, transparent around the rim.
 std::vector<Rgba> SmoothClockFace(int size);
 
+// The same face in the 16 standard colours, kClear where the smooth one is mostly transparent.
+std::vector<std::uint8_t> SixteenColourClockFace(int size);
+
 }  // namespace resgen

@@ -2,12 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 
 #include "tools/resgen/canvas.h"
 #include "tools/resgen/font.h"
 
 namespace resgen {
 namespace {
+
+using Art = std::array<std::string_view, kTabIconSize>;
+
+// The icons' pixel art names the standard colours by letters, in palette order: black,
+// maroon, green, olive, navy, purple, teal, silver, dark grey, red, lime, yellow, blue,
+// fuchsia, aqua, white; '.' is transparent.
+constexpr std::string_view kArtLetters = "kmgonptsdrlybfaw";
+static_assert(kArtLetters.size() == kStandardPalette.size());
+
+std::uint8_t ArtColour(char letter) {
+  if (letter == '.') return kClear;
+  const std::size_t index = kArtLetters.find(letter);
+  if (index == std::string_view::npos) throw std::invalid_argument("unknown colour letter");
+  return static_cast<std::uint8_t>(index);
+}
+
+std::vector<std::uint8_t> FromArt(const Art& art) {
+  std::vector<std::uint8_t> pixels;
+  for (std::string_view row : art) {
+    if (row.size() != kTabIconSize) throw std::logic_error("icon row not 16 pixels");
+    for (char letter : row) pixels.push_back(ArtColour(letter));
+  }
+  return pixels;
+}
 
 // The skin tile's stars, (x, y) from its top left corner.
 constexpr std::array<std::array<int, 2>, 3> kSkinStars{{{1, 2}, {6, 3}, {2, 6}}};
@@ -261,6 +287,93 @@ IndexedPicture OutlinePicture() {
   x = OnBaseline(canvas, 't', (barLeft + barRight - numeratorWidth) / 2, kNumeratorBaseline, kTime);
   Subscript(canvas, '0', x + 1, kNumeratorBaseline, kTime);
   return ToIndexedPicture(canvas);
+}
+
+std::vector<std::uint8_t> GlobeIcon() {
+  // The Americas on the left, Europe and Africa on the right; the sea darkens towards the
+  // lower right limb.
+  return FromArt({
+      ".....nnnnnn.....",
+      "...nnaaaaaann...",
+      "..nglgaaaggaan..",
+      ".ngllggaaggaaan.",
+      ".nglgggaaggggtn.",
+      "naaggggaagggggtn",
+      "naaagggaagggggtn",
+      "naaaaggaaaggggtn",
+      "naaaaagaaagggatn",
+      "naaaaagggagggatn",
+      "naaaaaggggaggatn",
+      ".naaaaagggagatn.",
+      ".naaaaaggaaaatn.",
+      "..naaaaagaattn..",
+      "...nnaaatttnn...",
+      ".....nnnnnn.....",
+  });
+}
+
+std::vector<std::uint8_t> SpeedIcon() {
+  return FromArt({
+      "................",
+      "................",
+      "......k.........",
+      "......kk........",
+      ".kkkk.kskk......",
+      "......kssdkk....",
+      "......kddddskk..",
+      "kkkkk.kddddddkk.",
+      "kkkkk.kddddddkk.",
+      "......kddddkk...",
+      "......kddkk.....",
+      ".kkkk.kdkk......",
+      "......kk........",
+      "......k.........",
+      "................",
+      "................",
+  });
+}
+
+std::vector<std::uint8_t> ColourDotsIcon() {
+  return FromArt({
+      "................",
+      "......mmm.......",
+      ".....mrrrm......",
+      "....mrwrrrm.....",
+      "....mrrrrrm.....",
+      "....mrrrrrm.....",
+      ".....mrrrm......",
+      "......mmm.......",
+      "..ggg......nnn..",
+      ".glllg....nbbbn.",
+      "glwlllg..nbwbbbn",
+      "glllllg..nbbbbbn",
+      "glllllg..nbbbbbn",
+      ".glllg....nbbbn.",
+      "..ggg......nnn..",
+      "................",
+  });
+}
+
+std::vector<std::uint8_t> LetterIcon() {
+  // Purple along the right of each stroke gives the letter some depth.
+  return FromArt({
+      "................",
+      ".......fp.......",
+      "......fffp......",
+      ".....ffffpp.....",
+      "....ffp..ffp....",
+      "....ffp..ffp....",
+      "...ffp....ffp...",
+      "...ffp....ffp...",
+      "..fffffffffffp..",
+      "..fffffffffffp..",
+      "..ffp......ffp..",
+      ".ffp........ffp.",
+      ".ffp........ffp.",
+      "ffp..........ffp",
+      "ffp..........ffp",
+      "................",
+  });
 }
 
 }  // namespace resgen

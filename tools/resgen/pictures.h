@@ -1,5 +1,8 @@
-// The pictures of the program's bitmaps.
+// The pictures of the program's bitmaps and tab icons.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "tools/resgen/image_files.h"
 
@@ -13,5 +16,12 @@ IndexedPicture AboutPicture();
 
 // "OUTLINE5", 165 x 85: the rate formula t = t0 / sqrt(1 - v^2/c^2) in a green ellipse.
 IndexedPicture OutlinePicture();
+
+// The tab icons, 16 x 16 indices into the standard palette (kClear for transparent).
+inline constexpr int kTabIconSize = 16;
+std::vector<std::uint8_t> GlobeIcon();       // "xthis"
+std::vector<std::uint8_t> SpeedIcon();       // "xspeed"
+std::vector<std::uint8_t> ColourDotsIcon();  // "xcolor"
+std::vector<std::uint8_t> LetterIcon();      // "xfont"
 
 }  // namespace resgen

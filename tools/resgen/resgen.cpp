@@ -15,11 +15,17 @@ namespace {
 
 using resgen::Bytes;
 
-// The program icon: smooth images for the caption and the desktop.
+Bytes TabIcon(const std::vector<std::uint8_t>& pixels) {
+  return resgen::IconFile({resgen::SixteenColourIconImage(resgen::kTabIconSize, pixels)});
+}
+
+// The program icon: smooth images for the desktop and the caption, and a 16-colour one for
+// the settings dialog's tab strip, whose image list holds 16-colour images only.
 Bytes ProgramIcon() {
   return resgen::IconFile({
       resgen::TrueColourIconImage(16, resgen::SmoothClockFace(16)),
       resgen::TrueColourIconImage(32, resgen::SmoothClockFace(32)),
+      resgen::SixteenColourIconImage(16, resgen::SixteenColourClockFace(16)),
   });
 }
 
@@ -33,6 +39,10 @@ const ResourceFile kFiles[] = {
     {"zelv.bmp", [] { return resgen::BmpFile(resgen::SkinTile(), 4); }},
     {"about.bmp", [] { return resgen::BmpFile(resgen::AboutPicture(), 8); }},
     {"outline5.bmp", [] { return resgen::BmpFile(resgen::OutlinePicture(), 8); }},
+    {"xthis.ico", [] { return TabIcon(resgen::GlobeIcon()); }},
+    {"xspeed.ico", [] { return TabIcon(resgen::SpeedIcon()); }},
+    {"xcolor.ico", [] { return TabIcon(resgen::ColourDotsIcon()); }},
+    {"xfont.ico", [] { return TabIcon(resgen::LetterIcon()); }},
 };
 
 bool WriteFile(const std::string& path, const Bytes& bytes) {
