@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/resource_ids.h"
@@ -48,7 +49,8 @@ TEST(Resources, PopupMenuHasTheCommandsInOrder) {
 }
 
 // The icon "zelv" (names are not case-sensitive) holds a 16 x 16 and a 32 x 32 image with
-// alpha, and both load at their own size.
+// alpha and a 16 x 16 one in 16 colours for the settings dialog's tab strip, and it loads at
+// both sizes.
 TEST(Resources, IconHasSmallAndLargeImages) {
   HMODULE module = GetModuleHandleA(nullptr);
   HRSRC group = FindResourceA(module, "zelv", RT_GROUP_ICON);
@@ -58,15 +60,14 @@ TEST(Resources, IconHasSmallAndLargeImages) {
   // The group directory: reserved, type and count (16 bits each), then 14-byte entries of width,
   // height, colours, reserved, planes, bit count, size and id.
   const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
-  ASSERT_EQ(count, 2);
-  std::vector<int> widths;
+  ASSERT_EQ(count, 3);
+  std::vector<std::pair<int, int>> images;  // (width, bits per pixel)
   for (WORD i = 0; i < count; ++i) {
     const BYTE* entry = directory + 6 + 14 * i;
     EXPECT_EQ(entry[0], entry[1]);  // square
-    EXPECT_EQ(*reinterpret_cast<const WORD*>(entry + 6), 32);
-    widths.push_back(entry[0]);
+    images.emplace_back(entry[0], *reinterpret_cast<const WORD*>(entry + 6));
   }
-  EXPECT_EQ(widths, (std::vector<int>{16, 32}));
+  EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{16, 32}, {32, 32}, {16, 4}}));
 
   for (int size : {16, 32}) {
     auto icon = static_cast<HICON>(LoadImageA(module, "zelv", IMAGE_ICON, size, size, 0));
