@@ -138,6 +138,9 @@ bool SelectTab(HWND settingBox, Tab tab) {
 HWND OpenSettingsPage(HWND clock, Tab tab) {
   HWND dialog = OpenDialog(clock, kCommandSettings);
   if (!dialog || !SelectTab(dialog, tab)) return nullptr;
+  // The page's controls exist before its WM_INITDIALOG is through; the page shows only after
+  // it, and a click that arrives earlier goes to whatever lies under the pointer then.
+  if (!WaitUntil([&] { return IsWindowVisible(CurrentPage(dialog)) != FALSE; })) return nullptr;
   return dialog;
 }
 

@@ -41,7 +41,8 @@ LRESULT CheckState(HWND control);
 RECT TabRect(HWND settingBox, Tab tab);
 // Clicks the tab and waits until its page shows.
 bool SelectTab(HWND settingBox, Tab tab);
-// Opens the settings dialog from the clock window and shows the page of `tab`; null on timeout.
+// Opens the settings dialog from the clock window and waits until the page of `tab` shows, ready
+// for input; null on timeout.
 HWND OpenSettingsPage(HWND clock, Tab tab);
 
 // Clicks the middle of a control, as on a push button.
