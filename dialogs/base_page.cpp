@@ -17,8 +17,8 @@ BasePageState BasePage;
 
 void OnInitDialog(HWND page) {
   // BASE is 0 or 1 as loaded; any other value presses neither button.
-  CheckRadioButton(page, IDC_BASE_EARTH, IDC_BASE_SPACESHIP,
-                   IDC_BASE_EARTH + static_cast<int>(Settings.BASE));
+  const int pressed = Settings.BASE <= 1 ? IDC_BASE_EARTH + static_cast<int>(Settings.BASE) : 0;
+  CheckRadioButton(page, IDC_BASE_EARTH, IDC_BASE_SPACESHIP, pressed);
   BasePage.ButtonFont = MakeDialogFont(page, kButtonFontHeight, FW_BOLD, true, false);
   SetControlFont(page, IDC_BASE_EARTH, BasePage.ButtonFont);
   SetControlFont(page, IDC_BASE_SPACESHIP, BasePage.ButtonFont);

@@ -1,16 +1,128 @@
-// Tab "speed".
+// Tab "speed": the spaceship's speed to a millionth of a percent of c, with a coarse and a fine
+// spinner, and the speed in m/s and km/h and the other clock's rate beside them.
+#include <windows.h>
+// The up-down control's messages, which need the platform's types first.
+#include <commctrl.h>
+
+#include <cstdint>
+#include <iterator>
+
+#include "app/clock_window.h"
+#include "core/number_text_control.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/setting_pages.h"
+#include "dialogs/speed_steps.h"
+#include "resources/resource_ids.h"
+#include "settings/clock_settings.h"
 
-INT_PTR CALLBACK SpeedDlgProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+constexpr LONG kHeadlineFontHeight = 18;
+
+// Both spinners run from -1 to 10000, so that a step past either end of 0..9999 is seen.
+constexpr LPARAM kSpinnerRange = MAKELPARAM(kSpinnerHighest, kSpinnerLowest);
+static_assert(static_cast<std::uint32_t>(kSpinnerRange) == 0xFFFF2710u);
+
+// Seconds held and the increment from then on. The coarse spinner stops at 100 units (1 % of c)
+// a step; the fine one goes on to 1000.
+constexpr UDACCEL kSpinnerAcceleration[] = {{3, 1}, {5, 10}, {10, 100}, {15, 1000}};
+constexpr WPARAM kFineAccelerationCount = std::size(kSpinnerAcceleration);
+constexpr WPARAM kCoarseAccelerationCount = kFineAccelerationCount - 1;
+
+struct SpeedPageState {
+  FontObject HeadlineFont;  // bold italic: the group box and the rate
+};
+SpeedPageState SpeedPage;
+
+void SetSpinnerPosition(HWND page, int spinner, std::int32_t position) {
+  SendDlgItemMessageA(page, spinner, UDM_SETPOS, 0,
+                      MAKELPARAM(static_cast<WORD>(static_cast<std::int16_t>(position)), 0));
+}
+
+std::int32_t SpinnerPosition(HWND page, int spinner) {
+  const auto result = SendDlgItemMessageA(page, spinner, UDM_GETPOS, 0, 0);
+  return SpinnerPositionFromResult(static_cast<std::uint32_t>(result));
+}
+
+void SetUpSpinner(HWND page, int spinner, WPARAM accelerationCount, std::int32_t position) {
+  SendDlgItemMessageA(page, spinner, UDM_SETRANGE, 0, kSpinnerRange);
+  SendDlgItemMessageA(page, spinner, UDM_SETACCEL, accelerationCount,
+                      reinterpret_cast<LPARAM>(kSpinnerAcceleration));
+  SetSpinnerPosition(page, spinner, position);
+}
+
+// The percent field shows the whole speed, selected, so that the Up and Down keys that step
+// the fine spinner from it leave no caret standing in the number.
+void ShowSpeedPercent(HWND page) {
+  FormatSpeedPercent(GetDlgItem(page, IDC_SPEED_PERCENT),
+                     static_cast<std::uint32_t>(Settings.Speed));
+  SendDlgItemMessageA(page, IDC_SPEED_PERCENT, EM_SETSEL, 0, -1);
+}
+
+void ShowSpeedAndRate(HWND page) {
+  FormatSpeedMetric(GetDlgItem(page, IDC_SPEED_METRIC), static_cast<std::uint32_t>(Settings.Speed));
+  FormatTimeRate(GetDlgItem(page, IDC_SPEED_RATE), Settings.Speed, Settings.BASE);
+}
+
+// A stored speed outside the range is left as it is, and its texts are what the builders make
+// of it; the spinners stand at the nearer end of the range, where the first step starts.
+void OnInitDialog(HWND page) {
+  const SpeedParts parts = SplitSpeed(Settings.Speed);
+  SendDlgItemMessageA(page, IDC_SPEED_FINE, UDM_SETBUDDY,
+                      reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_SPEED_PERCENT)), 0);
+  SetUpSpinner(page, IDC_SPEED_FINE, kFineAccelerationCount, parts.Fine);
+  SetUpSpinner(page, IDC_SPEED_COARSE, kCoarseAccelerationCount, parts.Coarse);
+  FormatSpeedPercent(GetDlgItem(page, IDC_SPEED_PERCENT),
+                     static_cast<std::uint32_t>(Settings.Speed));
+  ShowSpeedAndRate(page);
+  SpeedPage.HeadlineFont = MakeDialogFont(page, kHeadlineFontHeight, FW_BOLD, true, false);
+  SetControlFont(page, IDC_SPEED_GROUP, SpeedPage.HeadlineFont);
+  SetControlFont(page, IDC_SPEED_RATE, SpeedPage.HeadlineFont);
+}
+
+// Both spinners are set from the result, so that a carry or a borrow shows on the other one.
+void ApplySpeed(HWND page, const SpeedParts& parts) {
+  Settings.Speed = parts.Speed;
+  SetSpinnerPosition(page, IDC_SPEED_FINE, parts.Fine);
+  SetSpinnerPosition(page, IDC_SPEED_COARSE, parts.Coarse);
+  ShowSpeedPercent(page);
+}
+
+// Every WM_VSCROLL of a spinner re-reads its position, whatever the scroll code says: a step and
+// the end of a press alike. The caption and the other clock's timer wait for OK.
+void OnVScroll(HWND page, HWND sender) {
+  if (sender != nullptr && sender == GetDlgItem(page, IDC_SPEED_FINE)) {
+    ApplySpeed(page, StepFine(Settings.Speed, SpinnerPosition(page, IDC_SPEED_FINE)));
+  } else if (sender != nullptr && sender == GetDlgItem(page, IDC_SPEED_COARSE)) {
+    ApplySpeed(page, StepCoarse(Settings.Speed, SpinnerPosition(page, IDC_SPEED_COARSE)));
+  }
+  ShowSpeedAndRate(page);
+  InvalidateRect(MainWindow, nullptr, FALSE);
+}
+
+void OnDestroy() {
+  SpeedPage.HeadlineFont.Reset(nullptr);
+}
+}  // namespace
+
+INT_PTR CALLBACK SpeedDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      OnInitDialog(page);
       return TRUE;
+    case WM_VSCROLL:
+      OnVScroll(page, reinterpret_cast<HWND>(lParam));
+      return FALSE;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
       return AnswerControlColour(kWhiteOnSkin, message, wParam, lParam);
+    case WM_CLOSE:
+      EndDialog(page, IDOK);
+      return TRUE;
+    case WM_DESTROY:
+      OnDestroy();
+      return FALSE;
     default:
       return FALSE;
   }

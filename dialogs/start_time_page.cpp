@@ -1,16 +1,107 @@
-// Tab "start".
+// Tab "start": the start of the thought experiment, moved by seven small arrow bars from a mean
+// year down to one tick, never before tick 0 or past the clock's latest repaint, or set to the
+// present with one button.
+#include <cstdint>
+
+#include "app/clock_window.h"
+#include "app/paint_clock.h"
+#include "core/clock_ticks.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/setting_pages.h"
+#include "dialogs/start_time_steps.h"
+#include "resources/resource_ids.h"
+#include "settings/clock_settings.h"
 
-INT_PTR CALLBACK TimeAdjProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+static_assert(kScrollLineUp == SB_LINEUP && kScrollLineDown == SB_LINEDOWN &&
+              kScrollPageUp == SB_PAGEUP && kScrollPageDown == SB_PAGEDOWN);
+
+namespace {
+constexpr LONG kHeadlineFontHeight = 18;
+
+// A bar's thumb never moves: it rests in the middle of 0..2, so both arrows stay live.
+constexpr int kBarLowest = 0;
+constexpr int kBarHighest = 2;
+constexpr int kBarMiddle = 1;
+
+constexpr int kStepBars[] = {IDC_START_YEAR,   IDC_START_MONTH,  IDC_START_DAY, IDC_START_HOUR,
+                             IDC_START_MINUTE, IDC_START_SECOND, IDC_START_TICK};
+
+struct StartTimePageState {
+  FontObject HeadlineFont;  // bold: the start text, both group boxes and the button
+};
+StartTimePageState StartTimePage;
+
+// The start text changes only here: at the page's opening, after each step, accepted or not,
+// and after "&Computer time". A TimeFormat changed on the font page shows from then on.
+void ShowStartTime(HWND control, ClockTicks start) {
+  char text[kStartTimeTextSize];
+  FormatStartTimeText(text, start, Settings.TimeFormat);
+  SetWindowTextA(control, text);
+}
+
+// The present is the clock window's latest repaint, read afresh at every step.
+void AdjustStartTime(ClockTicks delta) {
+  Settings.StartTime = SteppedStartTime(Settings.StartTime, delta, NowSnapshot);
+}
+
+void OnInitDialog(HWND page) {
+  ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
+  for (int bar : kStepBars) {
+    HWND control = GetDlgItem(page, bar);
+    SetScrollRange(control, SB_CTL, kBarLowest, kBarHighest, FALSE);
+    SetScrollPos(control, SB_CTL, kBarMiddle, FALSE);
+  }
+  StartTimePage.HeadlineFont = MakeDialogFont(page, kHeadlineFontHeight, FW_BOLD, false, false);
+  for (int control : {IDC_START_TEXT, IDC_START_DATE_GROUP, IDC_START_TIME_GROUP, IDC_START_NOW}) {
+    SetControlFont(page, control, StartTimePage.HeadlineFont);
+  }
+}
+
+// Only the arrows step; the thumb, dragged or not, falls back to the middle by itself. Holding
+// an arrow repeats the step at the platform's pace.
+INT_PTR OnVScroll(HWND page, WORD scrollCode, HWND bar) {
+  const int direction = StepDirection(scrollCode);
+  if (direction == 0) return FALSE;
+  const ClockTicks step = BarStep(static_cast<int>(GetWindowLongA(bar, GWL_ID)));
+  if (step == 0) return FALSE;
+  AdjustStartTime(direction * step);
+  ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
+  InvalidateRect(MainWindow, nullptr, FALSE);
+  return TRUE;
+}
+
+// The present, unbounded: the start may lie ahead of NowSnapshot until the clock next repaints,
+// which the erase asks for at once.
+INT_PTR OnCommand(HWND page, WORD control) {
+  if (control != IDC_START_NOW) return FALSE;
+  CurrentTicks(Settings.StartTime);
+  ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
+  InvalidateRect(MainWindow, nullptr, TRUE);
+  return TRUE;
+}
+
+void OnDestroy() {
+  StartTimePage.HeadlineFont.Reset(nullptr);
+}
+}  // namespace
+
+INT_PTR CALLBACK TimeAdjProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      OnInitDialog(page);
       return TRUE;
+    case WM_VSCROLL:
+      return OnVScroll(page, LOWORD(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_COMMAND:
+      return OnCommand(page, LOWORD(wParam));
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
       return AnswerControlColour(kWhiteOnSkin, message, wParam, lParam);
+    case WM_DESTROY:
+      OnDestroy();
+      return FALSE;
     default:
       return FALSE;
   }

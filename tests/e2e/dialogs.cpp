@@ -135,4 +135,29 @@ bool SelectTab(HWND settingBox, Tab tab) {
   return WaitUntil([&] { return ShownPageTab(settingBox) == static_cast<int>(tab); });
 }
 
+HWND OpenSettingsPage(HWND clock, Tab tab) {
+  HWND dialog = OpenDialog(clock, kCommandSettings);
+  if (!dialog || !SelectTab(dialog, tab)) return nullptr;
+  // The page's controls exist before its WM_INITDIALOG is through; the page shows only after
+  // it, and a click that arrives earlier goes to whatever lies under the pointer then.
+  if (!WaitUntil([&] { return IsWindowVisible(CurrentPage(dialog)) != FALSE; })) return nullptr;
+  return dialog;
+}
+
+void ClickControl(HWND control) {
+  ClickAt(CentreOf(control));
+}
+
+POINT ArrowPoint(HWND control, Arrow arrow) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  const int quarter = (rect.bottom - rect.top) / 4;
+  return {(rect.left + rect.right) / 2,
+          arrow == Arrow::Up ? rect.top + quarter : rect.bottom - 1 - quarter};
+}
+
+void ClickArrow(HWND control, Arrow arrow) {
+  ClickAt(ArrowPoint(control, arrow));
+}
+
 }  // namespace e2e

@@ -41,5 +41,17 @@ LRESULT CheckState(HWND control);
 RECT TabRect(HWND settingBox, Tab tab);
 // Clicks the tab and waits until its page shows.
 bool SelectTab(HWND settingBox, Tab tab);
+// Opens the settings dialog from the clock window and waits until the page of `tab` shows, ready
+// for input; null on timeout.
+HWND OpenSettingsPage(HWND clock, Tab tab);
+
+// Clicks the middle of a control, as on a push button.
+void ClickControl(HWND control);
+
+// The two arrows of a vertical up-down control or scroll bar: the upper and the lower half of
+// its window rectangle, which another process can read.
+enum class Arrow { Up, Down };
+POINT ArrowPoint(HWND control, Arrow arrow);
+void ClickArrow(HWND control, Arrow arrow);
 
 }  // namespace e2e

@@ -138,20 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 using TickTest = ZelvaneTest;
 
-// How often the rows of one line change within `span`, polled as fast as the capture allows.
-int CountChanges(HWND window, int top, int bottom, Millis span) {
-  int changes = 0;
-  uint64_t last = CaptureClient(window).RowsHash(top, bottom);
-  const auto end = std::chrono::steady_clock::now() + span;
-  while (std::chrono::steady_clock::now() < end) {
-    Sleep(static_cast<DWORD>(kPollInterval.count()));
-    const uint64_t now = CaptureClient(window).RowsHash(top, bottom);
-    changes += now != last ? 1 : 0;
-    last = now;
-  }
-  return changes;
-}
-
 TEST_F(TickTest, AtRestBothClocksShowWholeSecondsAndAdvanceEverySecond) {
   // Speed 0: the other clock runs with this one, its line refreshed every 475 ms.
   StoredSettings settings;
@@ -169,7 +155,7 @@ TEST_F(TickTest, AtRestBothClocksShowWholeSecondsAndAdvanceEverySecond) {
         << "the line changes within about a second";
   }
   // Whole seconds change once a second, so four seconds bring four changes, give or take one.
-  const int changes = CountChanges(window, face.line2Top(), face.line2Bottom(), 4s);
+  const int changes = CountRowChanges(window, face.line2Top(), face.line2Bottom(), 4s);
   EXPECT_GE(changes, 3);
   EXPECT_LE(changes, 5);
   EXPECT_EQ(ExitThroughMenu(), 0u);
@@ -183,7 +169,7 @@ TEST_F(TickTest, AFastOtherClockRedrawsItsLineSeveralTimesASecond) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
   const FaceLayout face = ExpectedFaceLayout(window, 18, 1);
-  const int line2Changes = CountChanges(window, face.line2Top(), face.line2Bottom(), 3s);
+  const int line2Changes = CountRowChanges(window, face.line2Top(), face.line2Bottom(), 3s);
   EXPECT_GE(line2Changes, 5) << "about nine ticks in three seconds";
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }

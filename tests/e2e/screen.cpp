@@ -48,6 +48,19 @@ uint64_t Capture::RowsHash(int top, int bottom) const {
   return hash;
 }
 
+int CountRowChanges(HWND window, int top, int bottom, Millis span) {
+  int changes = 0;
+  uint64_t last = CaptureClient(window).RowsHash(top, bottom);
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    Sleep(static_cast<DWORD>(kPollInterval.count()));
+    const uint64_t now = CaptureClient(window).RowsHash(top, bottom);
+    changes += now != last ? 1 : 0;
+    last = now;
+  }
+  return changes;
+}
+
 Capture CaptureClient(HWND window) {
   RECT client{};
   GetClientRect(window, &client);

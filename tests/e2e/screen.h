@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/driver.h"
+
 namespace e2e {
 
 // A copy of the screen pixels of a window's client area, rows from the top.
@@ -38,6 +40,10 @@ class Capture {
 };
 
 Capture CaptureClient(HWND window);
+
+// How often the client rows [top, bottom) change within `span`, polled as fast as the capture
+// allows: each change is a repaint that drew something new there.
+int CountRowChanges(HWND window, int top, int bottom, Millis span);
 
 // Paints a rectangle of the client area from this process, over whatever the program drew.
 void PaintOver(HWND window, RECT area, COLORREF colour);

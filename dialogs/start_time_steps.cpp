@@ -1,0 +1,80 @@
+#include "dialogs/start_time_steps.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+#include "core/date_text.h"
+#include "resources/resource_ids.h"
+
+namespace {
+struct Bar {
+  int ControlId;
+  ClockTicks Step;
+};
+
+constexpr Bar kBars[] = {
+    {IDC_START_YEAR, kYearStep},
+    {IDC_START_MONTH, kMonthStep},
+    {IDC_START_DAY, kTicksPerDay},
+    {IDC_START_HOUR, kTicksPerHour},
+    {IDC_START_MINUTE, kTicksPerMinute},
+    {IDC_START_SECOND, kTicksPerSecond},
+    {IDC_START_TICK, 1},
+};
+
+// A rate this small keeps all four decimals of the second.
+constexpr double kAllDecimalsRate = 0.0001;
+constexpr std::uint32_t kEnglish = 0;
+
+constexpr std::optional<ClockTicks> CheckedSum(ClockTicks a, ClockTicks b) {
+  constexpr ClockTicks kMin = std::numeric_limits<ClockTicks>::min();
+  constexpr ClockTicks kMax = std::numeric_limits<ClockTicks>::max();
+  if (b > 0 ? a > kMax - b : a < kMin - b) return std::nullopt;
+  return a + b;
+}
+}  // namespace
+
+ClockTicks BarStep(int controlId) {
+  for (const Bar& bar : kBars) {
+    if (bar.ControlId == controlId) return bar.Step;
+  }
+  return 0;
+}
+
+int StepDirection(unsigned scrollCode) {
+  switch (scrollCode) {
+    case kScrollLineUp:
+    case kScrollPageUp:
+      return 1;
+    case kScrollLineDown:
+    case kScrollPageDown:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+ClockTicks SteppedStartTime(ClockTicks start, ClockTicks delta, ClockTicks now) {
+  const ClockTicks latest = std::max<ClockTicks>(now, 0);
+  // A sum beyond 64 bits lies beyond a bound, on the side the step went.
+  const std::optional<ClockTicks> landing = CheckedSum(start, delta);
+  if (!landing) return start;
+  if (*landing >= 0 && *landing <= latest) return *landing;
+  const bool towardTheBounds = (start > latest && delta < 0) || (start < 0 && delta > 0);
+  return towardTheBounds ? std::clamp(*landing, ClockTicks{0}, latest) : start;
+}
+
+void FormatStartTimeText(char (&text)[kStartTimeTextSize], ClockTicks start,
+                         std::uint32_t timeFormat) {
+  ClockDate date{};
+  TicksToDate(date, start);
+  char dateText[kClockTextSize];
+  char timeText[kClockTextSize];
+  std::uint16_t dateLength = 0;
+  std::uint16_t timeLength = 0;
+  FormatDateTime(date, dateText, dateLength, timeText, timeLength, kAllDecimalsRate, timeFormat,
+                 kEnglish);
+  std::snprintf(text, sizeof text, "Start Time%s%s", dateText, timeText);
+}

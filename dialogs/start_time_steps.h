@@ -1,0 +1,49 @@
+#pragma once
+// The start-time page's rules: the step of each of its seven bars, the bounds that a step keeps
+// the start time within, and the one line that shows the start.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/clock_ticks.h"
+#include "core/date_text.h"
+
+// A mean year of 365.2422 days (365 days 5 h 48 min 46.08 s), and a twelfth of it, rather than
+// calendar years and months: a step moves the start's time of day as well.
+constexpr ClockTicks kYearStep = 315'569'260'800;
+constexpr ClockTicks kMonthStep = kYearStep / 12;
+static_assert(kYearStep == 0x497964C900 && kMonthStep == 0x061F7310C0);
+static_assert(kMonthStep * 12 == kYearStep, "twelve month steps are one year step");
+
+// The step in ticks of the bar with this control id, from IDC_START_YEAR (a year) to
+// IDC_START_TICK (one tick of 100 microseconds); 0 for any other id.
+ClockTicks BarStep(int controlId);
+
+// The scroll codes of a bar's arrows (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN).
+constexpr unsigned kScrollLineUp = 0;
+constexpr unsigned kScrollLineDown = 1;
+constexpr unsigned kScrollPageUp = 2;
+constexpr unsigned kScrollPageDown = 3;
+
+// +1 (a later start) for the up codes, -1 (an earlier one) for the down codes, 0 for every
+// other code: the thumb, the ends and the end of a scroll move nothing.
+int StepDirection(unsigned scrollCode);
+
+// The start time after a step of delta ticks, where now is the present as the clock window's
+// latest repaint read it. The start stays within tick 0 and now (0 when now is negative):
+// - from a start within them, a step that lands within them moves it, any other changes
+//   nothing, ends included (0 and now are accepted);
+// - from a start outside them (a stored value: after the present, or before tick 0), a step
+//   toward them moves it into them, to where it lands or, if it falls short (or passes over
+//   them), to the bound it reaches first; a step away from them changes nothing.
+// The sum is checked, so no start time and no delta overflows.
+ClockTicks SteppedStartTime(ClockTicks start, ClockTicks delta, ClockTicks now);
+
+// "Start Time", a date text and a time text of at most 31 bytes each, and the terminator. The
+// longest start texts hold 55 bytes (a date text of 23 and a time text of 22).
+constexpr std::size_t kStartTimeTextSize = sizeof "Start Time" + 2 * (kClockTextSize - 1);
+static_assert(kStartTimeTextSize == 73);
+
+// «Start Time    1998 5/30 Sat PM 11:48:16.0000    »: the start's date and time with all four
+// decimals of the second, in the given TimeFormat and always in English words.
+void FormatStartTimeText(char (&text)[kStartTimeTextSize], ClockTicks start,
+                         std::uint32_t timeFormat);

@@ -1,0 +1,275 @@
+// The speed page as a user works it: the coarse and the fine spinner clicked, the Up and Down
+// keys in the percent field, the texts beside them, and what OK and Cancel make of the speed.
+#include <windows.h>
+// UDM_GETPOS, which needs the platform's types first.
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/dialogs.h"
+#include "tests/e2e/fixture.h"
+#include "tests/e2e/input.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kPercentId = 511;
+constexpr int kFineId = 512;
+constexpr int kRateId = 513;
+constexpr int kMetricId = 514;
+constexpr int kCoarseId = 515;
+
+// The position of an up-down control of the program (UDM_GETPOS: its low word, signed).
+int SpinnerPosition(HWND spinner) {
+  return static_cast<short>(LOWORD(SendMessageW(spinner, UDM_GETPOS, 0, 0)));
+}
+
+struct Click {
+  int spinner;  // kFineId or kCoarseId
+  Arrow arrow;
+};
+
+class SpeedPageTest : public ZelvaneTest {
+ protected:
+  void TearDown() override {
+    ZelvaneTest::TearDown();
+    ParkPointer();
+  }
+
+  // Starts with the speed and base frame stored and shows the speed page.
+  HWND Open(DWORD speed, DWORD base) {
+    StoredSettings settings;
+    settings.numbers = {{L"Speed", speed}, {L"BASE", base}};
+    clock_ = StartWith(settings);
+    if (!clock_) return nullptr;
+    return OpenSettingsPage(clock_, Tab::Speed);
+  }
+
+  // Clicks the arrows in turn and waits for the percent field to read `percent`. A click that
+  // changes nothing shows only through the clicks after it, which the platform handles in order.
+  bool ClickAndWait(HWND dialog, const std::vector<Click>& clicks, const std::wstring& percent) {
+    for (const Click& click : clicks) ClickArrow(PageItem(dialog, click.spinner), click.arrow);
+    return WaitUntil([&] { return ControlText(PageItem(dialog, kPercentId)) == percent; });
+  }
+
+  HWND clock_ = nullptr;
+};
+
+// What the page shows as it opens, for valid and stored out-of-range speeds, and the first step
+// from there: a stored speed outside 0..99,999,999 keeps its texts, the spinners stand at the
+// nearer end of the range, and the first step leads to a valid speed.
+struct OpeningCase {
+  const char* name;
+  DWORD speed;
+  DWORD base;
+  const wchar_t* percent;
+  const wchar_t* metric;
+  const wchar_t* rate;
+  int fine, coarse;
+  Click first;
+  const wchar_t* percentAfter;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SpeedPageOpening : public SpeedPageTest, public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(SpeedPageOpening, ShowsTheSpeedItsTextsAndBothPartsThenSteps) {
+  const OpeningCase& c = GetParam();
+  HWND dialog = Open(c.speed, c.base);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ControlText(PageItem(dialog, kPercentId)), c.percent);
+  EXPECT_EQ(ControlText(PageItem(dialog, kMetricId)), c.metric);
+  EXPECT_EQ(ControlText(PageItem(dialog, kRateId)), c.rate);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), c.fine);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kCoarseId)), c.coarse);
+  EXPECT_TRUE(ClickAndWait(dialog, {c.first}, c.percentAfter))
+      << testing::PrintToString(ControlText(PageItem(dialog, kPercentId)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
+                         testing::Values(OpeningCase{"BothParts",
+                                                     12'345'678,
+                                                     1,
+                                                     L"12.345678%",
+                                                     L" 37,011,411 m/s (133,241,081 km/h)",
+                                                     L"Time:100.77090%",
+                                                     5678,
+                                                     1234,
+                                                     {kCoarseId, Arrow::Up},
+                                                     L"12.355678%"},
+                                         OpeningCase{"SlowestOnEarth",
+                                                     1,
+                                                     0,
+                                                     L"0.000001%",
+                                                     L" 2.997 m/s (10.792 km/h)",
+                                                     L"Time:100.00000%",
+                                                     1,
+                                                     0,
+                                                     {kFineId, Arrow::Down},
+                                                     L"0.000000%"},
+                                         OpeningCase{"DefaultOnTheSpaceship",
+                                                     99'999'900,
+                                                     1,
+                                                     L"99.999900%",
+                                                     L" 299,792,158 m/s (1,079,251,769 km/h)",
+                                                     L"Time:70710.70%",
+                                                     9900,
+                                                     9999,
+                                                     {kFineId, Arrow::Up},
+                                                     L"99.999901%"},
+                                         OpeningCase{"HalfOfLightOnEarth",
+                                                     50'000'000,
+                                                     0,
+                                                     L"50.000000%",
+                                                     L" 149,896,229 m/s (539,626,424 km/h)",
+                                                     L"Time:86.60254%",
+                                                     0,
+                                                     5000,
+                                                     {kFineId, Arrow::Down},
+                                                     L"49.999999%"},
+                                         OpeningCase{"StoredMinusOne",
+                                                     0xFFFF'FFFF,
+                                                     1,
+                                                     L"4294.967295%",
+                                                     L" 12,875,988,023 m/s (46,353,556,886 km/h)",
+                                                     L"Time:100.00000%",
+                                                     0,
+                                                     0,
+                                                     {kFineId, Arrow::Up},
+                                                     L"0.000001%"},
+                                         OpeningCase{"StoredInt32Min",
+                                                     0x8000'0000,
+                                                     0,
+                                                     L"2147.483648%",
+                                                     L" 6,437,994,013 m/s (23,176,778,448 km/h)",
+                                                     L"Time:0.00000000%",
+                                                     0,
+                                                     0,
+                                                     {kFineId, Arrow::Down},
+                                                     L"0.000000%"},
+                                         OpeningCase{"StoredLightSpeed",
+                                                     100'000'000,
+                                                     1,
+                                                     L"100.000000%",
+                                                     L" 299,792,458 m/s (1,079,252,848 km/h)",
+                                                     L"Time:2147483647.00%",
+                                                     9999,
+                                                     9999,
+                                                     {kFineId, Arrow::Down},
+                                                     L"99.999998%"}),
+                         [](const testing::TestParamInfo<OpeningCase>& tested) {
+                           return tested.param.name;
+                         });
+
+// Carry, borrow and the ends of the range, each through real clicks on the spinners' arrows.
+struct StepCase {
+  const char* name;
+  DWORD speed;
+  std::vector<Click> clicks;
+  const wchar_t* percent;
+  int fine, coarse;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SpeedPageSteps : public SpeedPageTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(SpeedPageSteps, CarryAndBorrowShowOnBothSpinners) {
+  const StepCase& c = GetParam();
+  HWND dialog = Open(c.speed, 1);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(ClickAndWait(dialog, c.clicks, c.percent))
+      << testing::PrintToString(ControlText(PageItem(dialog, kPercentId)));
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), c.fine);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kCoarseId)), c.coarse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpeedPageSteps,
+    testing::Values(
+        // At 0 the fine spinner stays at 0: the step up after it reaches 1, not 0.
+        StepCase{"FineDownAtZero",
+                 0,
+                 {{kFineId, Arrow::Down}, {kFineId, Arrow::Up}},
+                 L"0.000001%",
+                 1,
+                 0},
+        StepCase{"FineDownBorrows", 10'000, {{kFineId, Arrow::Down}}, L"0.009999%", 9999, 0},
+        StepCase{"FineUpCarries", 99'989'999, {{kFineId, Arrow::Up}}, L"99.990000%", 0, 9999},
+        // At the top the fine spinner stays at 9999: the step down after it reaches 9998.
+        StepCase{"FineUpAtTheTop",
+                 99'999'999,
+                 {{kFineId, Arrow::Up}, {kFineId, Arrow::Down}},
+                 L"99.999998%",
+                 9998,
+                 9999},
+        StepCase{"CoarseBelowZero", 1'234, {{kCoarseId, Arrow::Down}}, L"0.000000%", 0, 0},
+        StepCase{
+            "CoarseAboveTheTop", 99'990'005, {{kCoarseId, Arrow::Up}}, L"99.999999%", 9999, 9999}),
+    [](const testing::TestParamInfo<StepCase>& tested) { return tested.param.name; });
+
+// The fine spinner takes the Up and Down keys in the percent field, its buddy.
+TEST_F(SpeedPageTest, UpAndDownKeysInThePercentFieldStepTheFineSpinner) {
+  HWND dialog = Open(12'345'678, 1);
+  ASSERT_NE(dialog, nullptr);
+  HWND percent = PageItem(dialog, kPercentId);
+  ClickControl(percent);
+  SendKey(VK_UP);
+  EXPECT_TRUE(WaitUntil([&] { return ControlText(percent) == L"12.345679%"; }))
+      << testing::PrintToString(ControlText(percent));
+  SendKey(VK_DOWN);
+  SendKey(VK_DOWN);
+  EXPECT_TRUE(WaitUntil([&] { return ControlText(percent) == L"12.345677%"; }))
+      << testing::PrintToString(ControlText(percent));
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), 5677);
+  EXPECT_EQ(ControlText(PageItem(dialog, kMetricId)), L" 37,011,408 m/s (133,241,070 km/h)");
+}
+
+// OK brings the caption and the other clock's refresh pace up to date and saves the speed;
+// the page itself touches neither. From 97.138753 % of c one fine step takes timer 2 from 2000 ms
+// to 200 ms, and Earth's clock, 4.2 times as fast, shows a new second on most of its ticks.
+TEST_F(SpeedPageTest, OkUpdatesTheCaptionThePaceAndTheStore) {
+  HWND dialog = Open(97'138'753, 1);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:97.138753%)");
+  ASSERT_TRUE(ClickAndWait(dialog, {{kFineId, Arrow::Up}}, L"97.138754%"));
+  EXPECT_EQ(ControlText(PageItem(dialog, kRateId)), L"Time:421.05264%");
+  const FaceLayout face = ExpectedFaceLayout(clock_, 18, 1);
+  EXPECT_LE(CountRowChanges(clock_, face.line2Top(), face.line2Bottom(), 3s), 3)
+      << "the old pace of one tick in two seconds while the dialog is open";
+  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:97.138753%)") << "until OK";
+
+  ClickControl(GetDlgItem(dialog, IDOK));
+  ASSERT_TRUE(WaitDialogClosed(clock_));
+  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:97.138754%)");
+  EXPECT_EQ(store::Dword(L"Speed"), 97'138'754u);
+  EXPECT_GE(CountRowChanges(clock_, face.line2Top(), face.line2Bottom(), 3s), 6)
+      << "about fifteen ticks in three seconds";
+}
+
+// Cancel puts the speed back: the next opening shows it, the caption never changed, and the
+// store still holds the old value.
+TEST_F(SpeedPageTest, CancelRestoresTheSpeed) {
+  HWND dialog = Open(12'345'678, 1);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(ClickAndWait(dialog, {{kCoarseId, Arrow::Up}, {kFineId, Arrow::Up}}, L"12.355679%"));
+  ClickControl(GetDlgItem(dialog, IDCANCEL));
+  ASSERT_TRUE(WaitDialogClosed(clock_));
+  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:12.345678%)");
+  EXPECT_EQ(store::Dword(L"Speed"), 12'345'678u);
+
+  dialog = OpenSettingsPage(clock_, Tab::Speed);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ControlText(PageItem(dialog, kPercentId)), L"12.345678%");
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), 5678);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kCoarseId)), 1234);
+}
+
+}  // namespace
+}  // namespace e2e
