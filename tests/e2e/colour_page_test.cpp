@@ -444,7 +444,8 @@ TEST_P(PickAtPageEndTest, APickStillWaitingEndsWithItsPage) {
   } else {
     SendKey(VK_F4, {VK_MENU});
     ASSERT_TRUE(WaitDialogClosed(clock_));
-    EXPECT_EQ(CaptureOf(clock_), nullptr);
+    // The dialog is hidden first and destroyed, page and all, a moment later.
+    EXPECT_TRUE(WaitUntil([&] { return CaptureOf(clock_) == nullptr; }));
     ASSERT_TRUE(Reopen(Tab::Color));
   }
   EXPECT_TRUE(WaitPickEnded());
