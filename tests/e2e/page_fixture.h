@@ -1,0 +1,59 @@
+// The frame of the tests of one settings page: the clock started from a known store, the
+// settings dialog opened on the page, and the dialog ended the way a user ends it.
+#pragma once
+
+#include "tests/e2e/controls.h"
+#include "tests/e2e/dialogs.h"
+#include "tests/e2e/fixture.h"
+#include "tests/e2e/input.h"
+
+namespace e2e {
+
+// A store that holds these numbers and nothing else.
+inline StoredSettings WithNumbers(std::map<std::wstring, DWORD> numbers) {
+  StoredSettings settings;
+  settings.numbers = std::move(numbers);
+  return settings;
+}
+
+class SettingsPageTest : public ZelvaneTest {
+ protected:
+  void TearDown() override {
+    ZelvaneTest::TearDown();
+    ParkPointer();
+  }
+
+  // Stores exactly `settings`, starts the clock, waits for its first paint and opens the
+  // settings dialog on `tab`; false when any of it fails.
+  bool StartOnPage(const StoredSettings& settings, Tab tab) {
+    clock_ = StartWith(settings);
+    if (!clock_ || !WaitUntil([&] { return CaptureClient(clock_).Width() > 0; })) return false;
+    return Reopen(tab);
+  }
+
+  // Opens the settings dialog again and shows `tab`. A page shows once it has initialised its
+  // controls; they exist, and answer, before that.
+  bool Reopen(Tab tab) {
+    dialog_ = OpenDialog(clock_, kCommandSettings);
+    return dialog_ && SelectTab(dialog_, tab) && WaitUntil([&] {
+             HWND page = CurrentPage(dialog_);
+             return page && IsWindowVisible(page);
+           });
+  }
+
+  HWND Item(int id) const { return PageItem(dialog_, id); }
+
+  // Clicks OK or Cancel and waits until the dialog has gone.
+  bool CloseWith(int button) {
+    ClickAt(CentreOf(GetDlgItem(dialog_, button)));
+    return WaitDialogClosed(clock_);
+  }
+
+  // Clicks a push button or check box of the page.
+  void Click(int id) { ClickAt(CentreOf(Item(id))); }
+
+  HWND clock_ = nullptr;
+  HWND dialog_ = nullptr;
+};
+
+}  // namespace e2e
