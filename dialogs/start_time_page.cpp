@@ -12,9 +12,6 @@
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 
-static_assert(kScrollLineUp == SB_LINEUP && kScrollLineDown == SB_LINEDOWN &&
-              kScrollPageUp == SB_PAGEUP && kScrollPageDown == SB_PAGEDOWN);
-
 namespace {
 constexpr LONG kHeadlineFontHeight = 18;
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/date_text.h"
+#include "dialogs/scroll_code.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -43,13 +44,13 @@ ClockTicks BarStep(int controlId) {
   return 0;
 }
 
-int StepDirection(unsigned scrollCode) {
-  switch (scrollCode) {
-    case kScrollLineUp:
-    case kScrollPageUp:
+int StepDirection(std::uint16_t scrollCode) {
+  switch (static_cast<ScrollCode>(scrollCode)) {
+    case ScrollCode::LineUp:
+    case ScrollCode::PageUp:
       return 1;
-    case kScrollLineDown:
-    case kScrollPageDown:
+    case ScrollCode::LineDown:
+    case ScrollCode::PageDown:
       return -1;
     default:
       return 0;

@@ -18,15 +18,9 @@ static_assert(kMonthStep * 12 == kYearStep, "twelve month steps are one year ste
 // IDC_START_TICK (one tick of 100 microseconds); 0 for any other id.
 ClockTicks BarStep(int controlId);
 
-// The scroll codes of a bar's arrows (SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN).
-constexpr unsigned kScrollLineUp = 0;
-constexpr unsigned kScrollLineDown = 1;
-constexpr unsigned kScrollPageUp = 2;
-constexpr unsigned kScrollPageDown = 3;
-
 // +1 (a later start) for the up codes, -1 (an earlier one) for the down codes, 0 for every
 // other code: the thumb, the ends and the end of a scroll move nothing.
-int StepDirection(unsigned scrollCode);
+int StepDirection(std::uint16_t scrollCode);
 
 // The start time after a step of delta ticks, where now is the present as the clock window's
 // latest repaint read it. The start stays within tick 0 and now (0 when now is negative):

@@ -52,7 +52,7 @@ TEST(BarStep, EachBarMovesByItsUnitAndOtherControlsByNothing) {
 
 TEST(StepDirection, OnlyTheArrowCodesStep) {
   const struct {
-    unsigned code;
+    std::uint16_t code;
     int direction;
   } cases[] = {
       {0, 1},   // SB_LINEUP: a later start

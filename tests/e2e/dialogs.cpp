@@ -84,8 +84,13 @@ HWND OwnedDialog(HWND owner) {
 HWND OpenDialog(HWND clock, WORD command) {
   PostCommand(clock, command);
   HWND dialog = nullptr;
-  WaitUntil([&] { return (dialog = OwnedDialog(clock)) != nullptr; });
-  return dialog;
+  // Keys go to the foreground window's thread, and only its key state sees Ctrl held; until the
+  // dialog is in front, a key stroke or a click with Ctrl may go elsewhere.
+  const bool shown = WaitUntil([&] {
+    dialog = OwnedDialog(clock);
+    return dialog != nullptr && GetForegroundWindow() == dialog;
+  });
+  return shown ? dialog : nullptr;
 }
 
 bool WaitDialogClosed(HWND clock) {

@@ -18,7 +18,8 @@ inline constexpr int kSettingTabsId = 601;
 
 // The visible dialog window owned by `owner`, or null.
 HWND OwnedDialog(HWND owner);
-// Posts the menu command that opens a modal dialog and waits for it; null on timeout.
+// Posts the menu command that opens a modal dialog and waits until it shows in front; null on
+// timeout.
 HWND OpenDialog(HWND clock, WORD command);
 // Waits until no dialog of the clock window is open and the window takes input again.
 bool WaitDialogClosed(HWND clock);

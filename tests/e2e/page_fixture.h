@@ -31,14 +31,10 @@ class SettingsPageTest : public ZelvaneTest {
     return Reopen(tab);
   }
 
-  // Opens the settings dialog again and shows `tab`. A page shows once it has initialised its
-  // controls; they exist, and answer, before that.
+  // Opens the settings dialog again and shows `tab`.
   bool Reopen(Tab tab) {
-    dialog_ = OpenDialog(clock_, kCommandSettings);
-    return dialog_ && SelectTab(dialog_, tab) && WaitUntil([&] {
-             HWND page = CurrentPage(dialog_);
-             return page && IsWindowVisible(page);
-           });
+    dialog_ = OpenSettingsPage(clock_, tab);
+    return dialog_ != nullptr;
   }
 
   HWND Item(int id) const { return PageItem(dialog_, id); }
