@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/clock_settings.h"
+#include "tests/settings/load_rules_reference.h"
 #include "tests/settings/settings_test_support.h"
 
 namespace {
@@ -276,9 +277,10 @@ TEST(LoadFields, StartTimeJoinsItsHalvesAndZeroMeansNow) {
   }
 }
 
-// Whatever bytes the store holds, every field comes out within its rule and the face name
-// within its field; the sanitizers catch any overrun or undefined arithmetic on the way.
-TEST(LoadFields, AnyStoredBytesGiveFieldsWithinTheirRules) {
+// Whatever bytes the store holds, every field comes out as the rules, stated apart, say, and
+// within its rule's range; the sanitizers catch any overrun or undefined arithmetic on the way.
+// (tests/fuzz runs the same checks over inputs that a fuzzer chooses.)
+TEST(LoadFields, AnyStoredBytesGiveFieldsByTheirRules) {
   std::mt19937 random(20261220);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<std::size_t> numberLength(0, 8);
@@ -294,19 +296,15 @@ TEST(LoadFields, AnyStoredBytesGiveFieldsWithinTheirRules) {
       store.Put(name, data);
     }
     const ClockSettings s = Loaded(store);
-    ASSERT_LE(s.XSize, 0xFFFF);
-    ASSERT_GE(s.XSize, 0);
-    ASSERT_LE(s.YSize, 0xFFFF);
-    ASSERT_GE(s.YSize, 0);
-    for (std::uint16_t flag : {s.Italic, s.Underline, s.Bold, s.TopWindow, s.NonTitle}) {
-      ASSERT_LE(flag, 1);
-    }
-    ASSERT_LE(s.FontSize, 32);
-    ASSERT_GE(s.FontSize, -32);
-    ASSERT_LE(s.TimeFormat, 7u);
-    ASSERT_LE(s.Language, 1u);
-    ASSERT_LE(s.BASE, 1u);
-    ASSERT_NE(nullptr, std::memchr(s.FontName, 0, kFontNameSize));
+    const auto lookup = [&store](const char* name) -> reference::Stored {
+      const auto found = store.Values.find(name);
+      if (found == store.Values.end()) return std::nullopt;
+      return std::span<const std::uint8_t>(found->second.Data);
+    };
+    ASSERT_EQ(reference::DifferingFields(reference::ExpectedLoad(lookup, kNow), s),
+              std::vector<std::string>{})
+        << "round " << round;
+    ASSERT_EQ(reference::FieldsOutOfRange(s), std::vector<std::string>{}) << "round " << round;
   }
 }
 
