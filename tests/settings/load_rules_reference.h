@@ -31,8 +31,8 @@ inline std::uint32_t Number(const Stored& stored, std::uint32_t defaultValue) {
   if (stored && stored->size() <= buffer.size()) {
     std::copy(stored->begin(), stored->end(), buffer.begin());
   }
-  return std::uint32_t{buffer[0]} | std::uint32_t{buffer[1]} << 8 |
-         std::uint32_t{buffer[2]} << 16 | std::uint32_t{buffer[3]} << 24;
+  return std::uint32_t{buffer[0]} | std::uint32_t{buffer[1]} << 8 | std::uint32_t{buffer[2]} << 16 |
+         std::uint32_t{buffer[3]} << 24;
 }
 
 // A stored number read as the signed 32-bit value of the same bits.
