@@ -100,16 +100,12 @@ void SwitchTo(HWND dialog, int tab) {
       << "tab " << tab;
 }
 
-struct Closing {
-  const char* Name;
-  void (*Close)(HWND dialog);
-};
-
-// OK and Cancel (its button, the Escape key) as commands, and the caption's close box.
-const Closing kClosings[] = {
-    {"OK", [](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); }},
-    {"Cancel", [](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); }},
-    {"close box", [](HWND dialog) { PostMessageA(dialog, WM_CLOSE, 0, 0); }},
+// The three ways a dialog ends: OK and Cancel (its button, the Escape key) as commands, and
+// the caption's close box.
+void (*const kClosings[])(HWND dialog) = {
+    [](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDOK, 0); },
+    [](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); },
+    [](HWND dialog) { PostMessageA(dialog, WM_CLOSE, 0, 0); },
 };
 
 class DialogObjectsTest : public ClockWindowTest {
@@ -138,19 +134,19 @@ class DialogObjectsTest : public ClockWindowTest {
   void OpenAboutBox(int opening) {
     RunDialog(IDM_ABOUT, [opening](HWND dialog) {
       Redraw(dialog);
-      kClosings[opening % 3].Close(dialog);
+      kClosings[opening % 3](dialog);
     });
   }
 
-  // Each opening shows the tab chosen last and switches to every other tab once.
+  // Each opening shows the tab chosen last, switches to each tab in turn back to that one, and
+  // then to the next, where the following opening starts.
   void OpenSettingBox(int opening) {
     RunDialog(IDM_SETTINGS, [opening](HWND dialog) {
       Redraw(dialog);
       const int first = SelectedTab;
       for (int step = 1; step <= kPageCount; ++step) SwitchTo(dialog, (first + step) % kPageCount);
-      // The next opening starts one tab further on.
       SwitchTo(dialog, (first + 1) % kPageCount);
-      kClosings[opening % 3].Close(dialog);
+      kClosings[opening % 3](dialog);
     });
   }
 };
