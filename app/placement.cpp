@@ -14,7 +14,8 @@ void ClampPlacement(ClockSettings& settings, std::int32_t screenWidth, std::int3
         SaturatingNarrow<std::int32_t>(std::int64_t{screenHeight} - settings.YSize - kScreenMargin);
   }
   // A window more than twice as wide or as tall as the screen would be pushed by the two rules
-  // above past the left or top edge again; its top and middle stay on the screen instead.
+  // above past the left or top edge again; its left and top edges stay at the margin instead,
+  // though its middle then lies beyond the screen.
   if (SpanMiddle(settings.XPosi, settings.XSize) < 0) settings.XPosi = kScreenMargin;
   if (settings.YPosi < 0) settings.YPosi = kScreenMargin;
   if (settings.XSize < kMinimumWidth) settings.XSize = kMinimumWidth;

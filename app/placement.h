@@ -17,6 +17,8 @@ constexpr std::int64_t SpanMiddle(std::int32_t start, std::int32_t length) {
 // Corrects XPosi, YPosi, XSize and YSize of settings in place for a screen of the given size.
 // A window may hang off the left edge by up to half its width but never off the top; the
 // minimum size is enforced after the positions, which therefore use the stored sizes. A window
-// larger than the screen keeps its top and middle on it. Defined for every stored value: sums
+// more than twice as wide or as tall as the screen, which the right or bottom rule would push
+// past the left or top edge, keeps the left and top rules instead: that edge stays at the
+// margin, and the window's middle lies beyond the screen. Defined for every stored value: sums
 // are taken in 64 bits and the results kept within 32.
 void ClampPlacement(ClockSettings& settings, std::int32_t screenWidth, std::int32_t screenHeight);

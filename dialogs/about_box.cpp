@@ -66,9 +66,10 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
   }
 }
 
-void OnDestroy() {
+void OnDestroy(HWND dialog) {
   Skin.Release();
   About.TitleFont.Reset(nullptr);
+  ReleaseTemplatePictures(dialog);
 }
 }  // namespace
 
@@ -88,7 +89,7 @@ INT_PTR CALLBACK AboutBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       EndDialog(dialog, IDOK);
       return TRUE;
     case WM_DESTROY:
-      OnDestroy();
+      OnDestroy(dialog);
       return FALSE;
     default:
       return FALSE;

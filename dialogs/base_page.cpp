@@ -36,9 +36,10 @@ INT_PTR OnCommand(WORD control) {
   return TRUE;
 }
 
-void OnDestroy() {
+void OnDestroy(HWND page) {
   BasePage.ButtonFont.Reset(nullptr);
   BasePage.LegendFont.Reset(nullptr);
+  ReleaseTemplatePictures(page);  // the picture of the formula
 }
 }  // namespace
 
@@ -55,7 +56,7 @@ INT_PTR CALLBACK ComDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CTLCOLORSTATIC:
       return AnswerControlColour(kWhiteOnSkin, message, wParam, lParam);
     case WM_DESTROY:
-      OnDestroy();
+      OnDestroy(page);
       return FALSE;
     default:
       return FALSE;

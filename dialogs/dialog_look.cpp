@@ -61,6 +61,19 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
   return reinterpret_cast<INT_PTR>(SkinBrush());
 }
 
+void ReleaseTemplatePictures(HWND dialog) {
+  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+       control = GetWindow(control, GW_HWNDNEXT)) {
+    char className[8] = {};
+    GetClassNameA(control, className, sizeof className);
+    const auto style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
+    if (lstrcmpiA(className, "Static") != 0 || (style & SS_TYPEMASK) != SS_BITMAP) continue;
+    const auto bitmap = reinterpret_cast<HGDIOBJ>(
+        SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(nullptr)));
+    if (bitmap != nullptr) DeleteObject(bitmap);
+  }
+}
+
 void SetProgramIcon(HWND dialog) {
   SetClassLongPtrA(dialog, GCLP_HICON,
                    reinterpret_cast<LONG_PTR>(LoadIconA(ModuleInstance, kClockIconName)));

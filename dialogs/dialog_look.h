@@ -61,6 +61,13 @@ inline constexpr DialogColourRule kWhiteOnSkin{true, true};
 INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM wParam,
                             LPARAM lParam);
 
+// Deletes the bitmaps of the dialog's static pictures (SS_BITMAP controls of its template).
+// Such a control loads its bitmap when the template makes it, and the platform's static
+// control does not delete that bitmap when it is destroyed: Wine's never does, so every
+// opening would leave one bitmap behind. Each picture is emptied first, so no control is left
+// with a deleted bitmap. Call it in WM_DESTROY.
+void ReleaseTemplatePictures(HWND dialog);
+
 // The program icon "zelv" as the icon of the dialog's window class.
 void SetProgramIcon(HWND dialog);
 

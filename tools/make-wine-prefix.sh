@@ -3,10 +3,30 @@
 # clock window needs on a display without a window manager. Each step leaves a stamp, so later
 # runs reuse the prefix; the settings step runs again whenever this script changes.
 # Usage: make-wine-prefix.sh PREFIX_DIR
+#   PREFIX_DIR must lie inside the build tree (${ZELVANE_BUILD:-build}); any other is refused.
 #   ZELVANE_WINDOW_MANAGER=1 leaves frames and window management to a real desktop's window
 #   manager; by default the prefix is set up for a virtual display without one (the tests).
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+refuse() {
+  echo "make-wine-prefix.sh: refusing the prefix '${1:-}': $2" >&2
+  exit 1
+}
+[ $# -eq 1 ] && [ -n "$1" ] || refuse "${1:-}" "usage: make-wine-prefix.sh PREFIX_DIR"
+
+# A prefix without its stamp is deleted and booted anew, so this script must never be pointed
+# at a prefix that is not its own, such as a user's ~/.wine. Both paths are resolved first, so
+# neither '..' nor a symbolic link leads out of the build tree.
+build_root=$(realpath -m "${ZELVANE_BUILD:-$root/build}")
 prefix=$(realpath -m "$1")
+case "$prefix" in
+  "$build_root"/?*) ;;
+  *) refuse "$1" "it resolves to $prefix, which is not inside the build tree $build_root" ;;
+esac
+home=$(realpath -m "${HOME:-/nonexistent}")
+case "$home/" in
+  "$build_root"/*) refuse "$1" "the build tree $build_root holds the home folder $home" ;;
+esac
 booted="$prefix/.zelvane-ready"
 configured="$prefix/.zelvane-configured"
 with_wm=${ZELVANE_WINDOW_MANAGER:-0}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the native and the 32-bit Windows targets and runs every test:
-# the unit tests natively and under Wine, and the end-to-end tests of the real program under
-# Wine on a virtual display.
+# the unit tests natively and under Wine, a bounded run of the fuzz target of the settings load
+# rules, and the end-to-end tests of the real program under Wine on a virtual display.
 # Usage: tools/test.sh            (build trees under ./build; ZELVANE_BUILD=DIR to move them)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +15,19 @@ cmake -S "$root" -B "$build/native" -G Ninja >/dev/null
 cmake --build "$build/native" -j "$jobs"
 echo "== native tests"
 ctest --test-dir "$build/native" -j "$jobs" --output-on-failure
+
+# A bounded run of the fuzz target: about a minute on two cores. tools/fuzz.sh alone runs it for
+# as long as wanted.
+fuzz_runs=2500000
+echo "== fuzzing the settings load rules: 2 jobs of $fuzz_runs inputs"
+mkdir -p "$build/fuzz"
+if ! "$root/tools/fuzz.sh" -runs="$fuzz_runs" -max_total_time=120 -jobs=2 -workers=2 \
+    >"$build/fuzz/test-run.log" 2>&1; then
+  tail -n 60 "$build/fuzz/test-run.log"
+  echo "the fuzz target found a fault; its whole output is in $build/fuzz/test-run.log" >&2
+  exit 1
+fi
+grep -E '^(Done [0-9]+ runs|=+ Job)' "$build/fuzz/test-run.log"
 
 echo "== windows build"
 cmake -S "$root" -B "$build/win32" -G Ninja \

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "app/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "core/time_rate.h"
@@ -161,8 +165,59 @@ TEST_F(ClockFaceTest, RestoresTheSelectedFont) {
   EXPECT_EQ(GetCurrentObject(bitmap.Dc(), OBJ_FONT), before);
 }
 
-// Stored values outside the pages' ranges still draw: a negative size draws at size 0, a face
-// name of 31 characters is used whole, and empty clients draw nothing visible but do not fail.
+BOOL CALLBACK CollectFont(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM fonts) {
+  if (record->iType == EMR_EXTCREATEFONTINDIRECTW) {
+    const auto& made = *reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record);
+    reinterpret_cast<std::vector<LOGFONTW>*>(fonts)->push_back(made.elfw.elfLogFont);
+  }
+  return TRUE;
+}
+
+// The fonts that drawing the face creates, as described to the platform: an enhanced metafile
+// records each font selected into it with the description it was created from.
+std::vector<LOGFONTW> FontsOfTheFace(const ClockFaceTimes& times) {
+  HDC recording = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+  DrawClockFace(recording, RECT{0, 0, 344, 110}, kBothLines, true, times);
+  HENHMETAFILE recorded = CloseEnhMetaFile(recording);
+  std::vector<LOGFONTW> fonts;
+  EnumEnhMetaFile(nullptr, recorded, CollectFont, &fonts, nullptr);
+  DeleteEnhMetaFile(recorded);
+  return fonts;
+}
+
+// The clock font of the default client (text height 25) carries the stored face name whole
+// when it has up to 31 characters, the most the font's face field holds; a name that fills all
+// 32 bytes of the record without a terminating zero (never saved so, but the field can hold
+// it) is cut to its first 31.
+TEST_F(ClockFaceTest, FaceNameReachesTheFontWholeOrCutToThirtyOneCharacters) {
+  const struct {
+    const char* what;
+    std::string stored;  // all 32 bytes of the field
+    const wchar_t* face;
+  } cases[] = {
+      {"the default", std::string("Arial", 5) + std::string(27, '\0'), L"Arial"},
+      {"31 characters", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJX" + std::string(1, '\0'),
+       L"ABCDEFGHIJABCDEFGHIJABCDEFGHIJX"},
+      {"32 bytes, no terminator", std::string(32, 'k'), L"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"},
+      {"empty", std::string(32, '\0'), L""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.stored.size(), kFontNameSize);
+    std::memcpy(Settings.FontName, c.stored.data(), kFontNameSize);
+    const std::vector<LOGFONTW> fonts = FontsOfTheFace(FixedTimes());
+    ASSERT_EQ(fonts.size(), 1u) << c.what;
+    EXPECT_EQ(std::wstring(fonts[0].lfFaceName), c.face) << c.what;
+    EXPECT_EQ(fonts[0].lfHeight, 25) << c.what;
+    EXPECT_EQ(fonts[0].lfWidth, 0) << c.what;
+    EXPECT_EQ(fonts[0].lfWeight, FW_NORMAL) << c.what;
+    EXPECT_EQ(fonts[0].lfItalic, 0) << c.what;
+    EXPECT_EQ(fonts[0].lfUnderline, 0) << c.what;
+    EXPECT_EQ(fonts[0].lfCharSet, DEFAULT_CHARSET) << c.what;
+  }
+}
+
+// Stored values outside the pages' ranges still draw: a negative size draws at size 0, and
+// empty clients draw nothing visible but do not fail.
 TEST_F(ClockFaceTest, OutsideValuesStillDraw) {
   Settings.FontSize = -32;
   FaceBitmap negativeSize(344, 110);
@@ -170,12 +225,6 @@ TEST_F(ClockFaceTest, OutsideValuesStillDraw) {
   EXPECT_EQ(negativeSize.Pixel(180, 54), kBackColour);
   EXPECT_EQ(negativeSize.Pixel(180, 55 - 16), kBackColour);  // a cell of 16 pixels
   EXPECT_EQ(negativeSize.Pixel(180, 55 - 30), FaceBitmap::kUntouched);
-
-  Settings = ClockSettings{};
-  lstrcpyA(Settings.FontName, "ABCDEFGHIJABCDEFGHIJABCDEFGHIJX");
-  FaceBitmap longName(344, 110);
-  Draw(longName, kBothLines, true);
-  EXPECT_GT(longName.Count(RGB(255, 255, 255), 0, 55), 0);
 
   FaceBitmap empty(1, 1);
   DrawClockFace(empty.Dc(), RECT{0, 0, 0, 0}, kBothLines, true, FixedTimes());

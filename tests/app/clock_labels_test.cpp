@@ -49,14 +49,16 @@ TEST(ClockLabels, NameThePartiesAndTheRate) {
   }
 }
 
-// The longest label (Japanese words and the longest rate text) fits with room to spare.
+// The longest label (Japanese words and the longest rate text) fits whole, with room to spare:
+// 宇宙船 - (時間:9999999999999999999%)  is 38 bytes in Shift-JIS.
 TEST(ClockLabels, LongestLabelFits) {
   char percent[kRateTextSize];
   for (std::size_t i = 0; i + 1 < kRateTextSize; ++i) percent[i] = '9';
   percent[kRateTextSize - 1] = '\0';
   char text[kLabelTextSize];
   const std::size_t length = FormatOtherLabel(text, 0, 1, percent);
-  EXPECT_EQ(length, std::string(text).size());
-  EXPECT_LT(length, kLabelTextSize - 1);
+  EXPECT_EQ(std::string(text),
+            "\x89\x46\x92\x88\x91\x44 - (\x8E\x9E\x8A\xD4:9999999999999999999%)  ");
+  EXPECT_EQ(length, 38u);
 }
 }  // namespace

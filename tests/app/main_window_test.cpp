@@ -1,6 +1,6 @@
 // The clock window's procedure on a real window of the class "Zelvane" in this process. The
 // window is destroyed at the end of each test, which saves the settings: each test starts
-// from an empty settings key.
+// from an empty settings key (tests/support/clock_window_test.h).
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
@@ -14,56 +14,17 @@
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 #include "tests/app/face_bitmap.h"
+#include "tests/support/clock_window_test.h"
 
 namespace {
 // Styles the system adds on its own to every top-level window.
 constexpr DWORD kSystemAdded = WS_VISIBLE | WS_CLIPSIBLINGS;
-constexpr const char* kSettingsKey = "Software\\Ostrafen\\Zelv";
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
-bool QuitPosted() {
-  MSG message;
-  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
-}
-
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ClockWindowTest {
  protected:
-  void SetUp() override {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
-    InitCycle();
-    ResetClockFont();
-    Settings = ClockSettings{};
-    CurrentTicks(Settings.StartTime);
-    ModuleInstance = GetModuleHandleA(nullptr);
-    // The class stays registered across the tests, as in the program: unregistering it would
-    // let the system delete the background brush that the clock window owns.
-    RegisterClockClass(ModuleInstance);
-    window_ = CreateClockWindow(ModuleInstance);
-    ASSERT_NE(window_, nullptr);
-    MainWindow = window_;
-    ApplyWindowModes(window_);
-  }
-
-  void TearDown() override {
-    if (IsWindow(window_)) DestroyWindow(window_);
-    PumpMessages();
-    QuitPosted();
-    RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
-  }
-
   void Command(WORD id) { SendMessageA(window_, WM_COMMAND, id, 0); }
   LONG Style() const { return GetWindowLongA(window_, GWL_STYLE); }
   LONG ExStyle() const { return GetWindowLongA(window_, GWL_EXSTYLE); }
-
-  HWND window_ = nullptr;
 };
 
 std::string Caption(HWND window) {
@@ -223,7 +184,7 @@ TEST_F(MainWindowTest, TimerTicksStoreANewSnapshot) {
 DWORD StoredDword(const char* name) {
   DWORD value = 0;
   DWORD size = sizeof value;
-  if (RegGetValueA(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_REG_DWORD, nullptr, &value,
+  if (RegGetValueA(HKEY_CURRENT_USER, kClockSettingsKey, name, RRF_RT_REG_DWORD, nullptr, &value,
                    &size) != ERROR_SUCCESS) {
     return 0xDEADBEEF;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -48,44 +49,54 @@ TEST(OtherTimerInterval, FollowsTheSpeed) {
 }
 
 // A rate with no pace (zero, negative, infinite, NaN, or one whose scaled value overflows)
-// keeps timer 2 at its starting interval instead of looping forever.
-TEST(OtherTimerInterval, RateWithoutPaceGivesFallback) {
+// keeps timer 2 at its starting interval of 900 ms instead of looping forever.
+TEST(OtherTimerInterval, RateWithoutPaceGivesTheStartingInterval) {
+  static_assert(kOtherTimerFallbackInterval == 900);
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  const double rates[] = {0.0,
-                          -0.0,
-                          -1.0,
-                          -kInf,
-                          kInf,
-                          std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::max()};
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // The last one is finite, but 475 times it rounds up to infinity.
+  const double rates[] = {0.0, -0.0, -1.0, -kInf, kInf, nan, kMax, kMax / 475};
   for (double rate : rates) {
-    EXPECT_EQ(OtherTimerInterval(rate), kOtherTimerFallbackInterval) << "rate " << rate;
+    EXPECT_EQ(OtherTimerInterval(rate), 900u) << "rate " << rate;
   }
 }
 
-// The extremes of the finite positive doubles still end in range after a bounded number of
-// steps.
-TEST(OtherTimerInterval, ExtremeFiniteRatesEndInRange) {
-  const double rates[] = {std::numeric_limits<double>::denorm_min(),
-                          std::numeric_limits<double>::min(),
-                          std::numeric_limits<double>::max() / 475, 1e-300, 1e300};
-  for (double rate : rates) {
-    const std::uint32_t interval = OtherTimerInterval(rate);
-    EXPECT_GE(interval, 200u) << "rate " << rate;
-    EXPECT_LE(interval, 2000u) << "rate " << rate;
+// The extremes of the finite positive doubles end after a bounded number of steps, at the
+// interval their leading digits give: from the smallest subnormal up (475 x 2^-1074, about
+// 2.3470e-321, shows as 235), from the smallest normal double up (1.0569e-305: 1057), and
+// from the largest scaled values down (1.7977e308: 1798; 1.7078e308: 1708).
+TEST(OtherTimerInterval, ExtremeFiniteRatesEndAtTheirLeadingDigits) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const RateCase cases[] = {
+      {std::numeric_limits<double>::denorm_min(), 235},
+      {std::numeric_limits<double>::min(), 1057},
+      {std::nextafter(kMax / 475, 0.0), 1798},
+      {kMax / 500, 1708},
+      {1e-300, 475},
+      {1e300, 475},
+  };
+  for (const RateCase& c : cases) {
+    EXPECT_EQ(OtherTimerInterval(c.rate), c.interval) << "rate " << c.rate;
   }
 }
 
-// Speeds outside 0..99,999,999 (set by hand in the registry) still give a usable interval.
-TEST(OtherTimerInterval, AnyStoredSpeedGivesUsableInterval) {
-  const std::int32_t speeds[] = {std::numeric_limits<std::int32_t>::min(), -1, 100'000'000,
-                                 std::numeric_limits<std::int32_t>::max()};
-  for (std::int32_t speed : speeds) {
-    for (std::uint32_t baseFrame : {0u, 1u}) {
-      const std::uint32_t interval = OtherTimerInterval(ComputeTimeRate(speed, baseFrame));
-      EXPECT_GE(interval, 200u) << "speed " << speed;
-      EXPECT_LE(interval, 2000u) << "speed " << speed;
-    }
+// Speeds outside 0..99,999,999 (set by hand in the registry): a tiny negative one runs like
+// speed 0, the speed of light and beyond give no pace and keep the starting interval.
+TEST(OtherTimerInterval, StoredSpeedsOutsideTheRange) {
+  const SpeedCase cases[] = {
+      {-1, 0, 475},
+      {-1, 1, 475},
+      {100'000'000, 0, 900},                               // rate 0
+      {100'000'000, 1, 900},                               // rate infinite
+      {std::numeric_limits<std::int32_t>::max(), 0, 900},  // rate not a number
+      {std::numeric_limits<std::int32_t>::max(), 1, 900},
+      {std::numeric_limits<std::int32_t>::min(), 0, 900},
+      {std::numeric_limits<std::int32_t>::min(), 1, 900},
+  };
+  for (const SpeedCase& c : cases) {
+    EXPECT_EQ(OtherTimerInterval(ComputeTimeRate(c.speed, c.baseFrame)), c.interval)
+        << "speed " << c.speed << " base " << c.baseFrame;
   }
 }
 }  // namespace

@@ -41,8 +41,9 @@ TEST(ClampPlacement, PullsTheWindowBackOntoTheScreen) {
 }
 
 // Pulled back from the right or the bottom, a window more than twice the screen's size would
-// end past the left or top edge; it stays at the margin instead, whatever its size.
-TEST(ClampPlacement, OversizedWindowKeepsTopAndMiddleOnScreen) {
+// end past the left or top edge; it stays at the margin instead, whatever its size, and its
+// middle (3 + 1500, 3 + 1000) lies beyond the screen's right and bottom edges.
+TEST(ClampPlacement, OversizedWindowKeepsItsLeftAndTopAtTheMargin) {
   ClockSettings settings;
   settings.XPosi = 900;
   settings.XSize = 3000;

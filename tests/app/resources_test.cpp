@@ -7,30 +7,26 @@
 #include <utility>
 #include <vector>
 
-#include "resources/resource_ids.h"
+#include "tests/support/expected_resources.h"
 
 namespace {
-struct MenuItem {
-  UINT id;  // 0 for a separator
-  const char* text;
-};
+using namespace expected_resources;
 
-// The popup menu of the clock window, in order.
-const MenuItem kPopupItems[] = {
-    {IDM_ABOUT, "Zelvane"},        {0, ""},
-    {IDM_SETTINGS, "&Settings.."}, {IDM_TOPWINDOW, "Top &Window"},
-    {IDM_NONTITLE, "Non &Title"},  {0, ""},
-    {IDM_EXIT, "E&xit"},
-};
+TEST(Resources, TheScriptNamesExactlyTheExpectedResources) {
+  EXPECT_EQ(NamedResourcesOf(GetModuleHandleA(nullptr)), Expected());
+  EXPECT_NE(FindResourceA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kVersionId),
+                          MAKEINTRESOURCEA(kVersion)),
+            nullptr);
+}
 
 TEST(Resources, PopupMenuHasTheCommandsInOrder) {
   HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), "PopMenu");
   ASSERT_NE(menu, nullptr);
   HMENU popup = GetSubMenu(menu, 0);
   ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(kPopupItems)));
-  for (UINT position = 0; position < std::size(kPopupItems); ++position) {
-    const MenuItem& want = kPopupItems[position];
+  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(kPopMenuItems)));
+  for (UINT position = 0; position < std::size(kPopMenuItems); ++position) {
+    const MenuItem& want = kPopMenuItems[position];
     char text[64] = {};
     MENUITEMINFOA info{};
     info.cbSize = sizeof info;
@@ -38,11 +34,10 @@ TEST(Resources, PopupMenuHasTheCommandsInOrder) {
     info.dwTypeData = text;
     info.cch = sizeof text;
     ASSERT_TRUE(GetMenuItemInfoA(popup, position, TRUE, &info));
-    if (want.id == 0) {
-      EXPECT_NE(info.fType & MFT_SEPARATOR, 0u) << position;
-    } else {
-      EXPECT_EQ(info.wID, want.id) << position;
-      EXPECT_EQ(std::string(text), want.text) << position;
+    EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, want.Text == nullptr) << position;
+    if (want.Text != nullptr) {
+      EXPECT_EQ(info.wID, want.Id) << position;
+      EXPECT_EQ(std::string(text), want.Text) << position;
     }
   }
   DestroyMenu(menu);
@@ -99,13 +94,12 @@ TEST(Resources, VersionBlockNamesTheProgram) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00000000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0x00010001u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00000000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0x00010001u);
-  EXPECT_EQ(VersionString(block, "FileVersion"), "0.0.1.1");
-  EXPECT_EQ(VersionString(block, "ProductVersion"), "0.0.1.1");
-  EXPECT_EQ(VersionString(block, "FileDescription"), "Zelvane");
-  EXPECT_EQ(VersionString(block, "InternalName"), "Zelvane");
+  EXPECT_EQ(fixed->dwFileVersionMS, kVersionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, kVersionLS);
+  EXPECT_EQ(fixed->dwProductVersionMS, kVersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, kVersionLS);
+  for (const VersionText& text : kVersionTexts) {
+    EXPECT_EQ(VersionString(block, text.Name), text.Value) << text.Name;
+  }
 }
 }  // namespace

@@ -186,17 +186,26 @@ TEST(TimeRateText, ShowsTheRateOfSpeedAndBaseFrame) {
   }
 }
 
-// Whatever rate such a speed gives, the text is a percentage that fits the speed page's field.
-TEST(TimeRateText, SpeedsBeyondLightStayWithinTheText) {
-  for (const std::int32_t speed : {100'000'000, 100'000'001, 2'147'483'647, -2'147'483'647 - 1}) {
-    for (const std::uint32_t baseFrame : {0u, 1u}) {
-      char text[kSpeedTextSize];
-      const std::size_t length = TimeRateText(text, sizeof text, speed, baseFrame);
-      EXPECT_EQ(length, std::strlen(text));
-      EXPECT_LE(length, std::strlen("Time:") + kRateTextSize - 1 + 1);
-      EXPECT_EQ(std::string(text).rfind("Time:", 0), 0u) << text;
-      EXPECT_EQ(text[length - 1], '%') << text;
-    }
+// Speeds of light and beyond (only a hand-edited store holds them) give a rate of zero or
+// infinity at the speed of light and not-a-number past it, each with its defined text.
+TEST(TimeRateText, SpeedsOfLightAndBeyondGiveTheTextsOfTheirRates) {
+  const struct {
+    std::int32_t speed;
+    std::uint32_t baseFrame;
+    const char* text;
+  } cases[] = {
+      {100'000'000, 0, "Time:0.00000000%"},     // rate 0
+      {100'000'000, 1, "Time:2147483647.00%"},  // rate infinite
+      {100'000'001, 0, "Time:0.00000000%"},     // rate not a number from here on
+      {100'000'001, 1, "Time:0.00000000%"},        {2'147'483'647, 0, "Time:0.00000000%"},
+      {2'147'483'647, 1, "Time:0.00000000%"},      {-2'147'483'647 - 1, 0, "Time:0.00000000%"},
+      {-2'147'483'647 - 1, 1, "Time:0.00000000%"},
+  };
+  for (const auto& c : cases) {
+    char text[kSpeedTextSize];
+    EXPECT_EQ(TimeRateText(text, sizeof text, c.speed, c.baseFrame), std::strlen(c.text))
+        << c.speed << " " << c.baseFrame;
+    EXPECT_STREQ(text, c.text) << c.speed << " " << c.baseFrame;
   }
 }
 

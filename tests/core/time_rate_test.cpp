@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -212,7 +213,8 @@ TEST(ProjectOtherTime, StaysDefinedForEveryInput) {
 }
 
 // Every stored speed with every stored start time, at several present moments: whatever the
-// result, computing it and converting it to a date is defined (the sanitizers watch).
+// result, computing it and converting it to a date is defined (the sanitizers watch), and the
+// date is exactly that of the result, or the first instant of 1601 for a negative one.
 TEST(ProjectOtherTime, HostileSettingsNeverMisbehave) {
   InitCycle();
   for (const std::int32_t speed : {0, 99'999'999, 100'000'000, INT32_MAX, INT32_MIN}) {
@@ -226,7 +228,8 @@ TEST(ProjectOtherTime, HostileSettingsNeverMisbehave) {
           }
           ClockDate date{};
           TicksToDate(date, other);
-          EXPECT_GE(date.Year, 1601u);
+          EXPECT_EQ(DateToTicks(date), std::max<ClockTicks>(other, 0))
+              << speed << " " << base << " " << start << " " << now;
         }
       }
     }

@@ -25,14 +25,28 @@ TEST(GapSequence, RepeatsTheRuntimeGeneratorFromItsUnseededStart) {
   EXPECT_EQ(second.Y, 26500 % 6 + 3);  // 7
 }
 
-TEST(GapSequence, GapsStayInTheirRangesOverManyOpenings) {
+// Every gap over many openings is the one that the numbers of the runtime's own generator
+// give; under Windows (and Wine) that generator is at hand to compare with, from its unseeded
+// state. Natively the C library's rand() is another generator, so the gaps are held to their
+// ranges only.
+TEST(GapSequence, GapsFollowTheRuntimeGeneratorOverManyOpenings) {
   GapSequence sequence;
+#ifdef _WIN32
+  std::srand(1);  // the state of a run that never seeds it
+#endif
   for (int opening = 0; opening < 100000; ++opening) {
     const DialogGaps gaps = sequence.NextGaps();
+#ifdef _WIN32
+    const int first = std::rand();
+    const int second = std::rand();
+    ASSERT_EQ(gaps.X, first % 6 + 5) << "opening " << opening;
+    ASSERT_EQ(gaps.Y, second % 6 + 3) << "opening " << opening;
+#else
     ASSERT_GE(gaps.X, 5);
     ASSERT_LE(gaps.X, 10);
     ASSERT_GE(gaps.Y, 3);
     ASSERT_LE(gaps.Y, 8);
+#endif
   }
 }
 

@@ -1,12 +1,16 @@
-// The program's resources as a user's system finds them in Zelvane.exe: the popup menu, the
-// version block and the icon. Loaded as data, since another process's menu cannot be read.
+// The program's resources as a user's system finds them in Zelvane.exe: which there are, the
+// popup menu, the version block and the icon, against the table that the test of the script
+// shares (tests/support/expected_resources.h). Loaded as data, since another process's menu
+// cannot be read.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "tests/e2e/driver.h"
 #include "tests/e2e/screen.h"
+#include "tests/support/expected_resources.h"
 
 namespace e2e {
 namespace {
@@ -24,35 +28,40 @@ class ResourcesTest : public testing::Test {
   HMODULE module_ = nullptr;
 };
 
+TEST_F(ResourcesTest, ZelvaneExeNamesExactlyTheExpectedResources) {
+  EXPECT_EQ(expected_resources::NamedResourcesOf(module_), expected_resources::Expected());
+  EXPECT_NE(FindResourceW(module_, MAKEINTRESOURCEW(expected_resources::kVersionId),
+                          MAKEINTRESOURCEW(expected_resources::kVersion)),
+            nullptr);
+}
+
+std::wstring Wide(const char* text) {
+  return std::wstring(text, text + std::strlen(text));
+}
+
 TEST_F(ResourcesTest, PopMenuHoldsTheSevenItemsInOrder) {
   HMENU menu = LoadMenuW(module_, L"PopMenu");
   ASSERT_NE(menu, nullptr);
   HMENU popup = GetSubMenu(menu, 0);
   ASSERT_NE(popup, nullptr);
 
-  struct Item {
-    UINT id;
-    const wchar_t* text;  // null for a separator
-  };
-  const Item expected[] = {{101, L"Zelvane"},     {0, nullptr},         {131, L"&Settings.."},
-                           {151, L"Top &Window"}, {152, L"Non &Title"}, {0, nullptr},
-                           {102, L"E&xit"}};
+  const auto& expected = expected_resources::kPopMenuItems;
   ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(expected)));
   for (int position = 0; position < GetMenuItemCount(popup); ++position) {
-    const Item& item = expected[position];
+    const expected_resources::MenuItem& item = expected[position];
     SCOPED_TRACE(position);
-    EXPECT_EQ(GetMenuItemID(popup, position), item.id);
+    EXPECT_EQ(GetMenuItemID(popup, position), item.Id);
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE | MIIM_STATE;
     ASSERT_TRUE(GetMenuItemInfoW(popup, static_cast<UINT>(position), TRUE, &info));
-    EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, item.text == nullptr);
-    if (item.text) {
+    EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, item.Text == nullptr);
+    if (item.Text) {
       EXPECT_EQ(info.fState & (MFS_CHECKED | MFS_DISABLED), 0u) << "enabled and unchecked";
       std::array<wchar_t, 64> text{};
       const int length = GetMenuStringW(popup, static_cast<UINT>(position), text.data(),
                                         static_cast<int>(text.size()), MF_BYPOSITION);
-      EXPECT_EQ(std::wstring(text.data(), static_cast<size_t>(length)), item.text);
+      EXPECT_EQ(std::wstring(text.data(), static_cast<size_t>(length)), Wide(item.Text));
     }
   }
   DestroyMenu(menu);
@@ -92,13 +101,13 @@ TEST(VersionTest, VersionBlockNamesZelvane0011) {
   ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize));
   ASSERT_GE(fixedSize, sizeof(VS_FIXEDFILEINFO));
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00000000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0x00010001u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00000000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0x00010001u);
-
-  EXPECT_EQ(VersionString(block, L"FileDescription"), L"Zelvane");
-  EXPECT_EQ(VersionString(block, L"InternalName"), L"Zelvane");
+  EXPECT_EQ(fixed->dwFileVersionMS, expected_resources::kVersionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, expected_resources::kVersionLS);
+  EXPECT_EQ(fixed->dwProductVersionMS, expected_resources::kVersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, expected_resources::kVersionLS);
+  for (const expected_resources::VersionText& text : expected_resources::kVersionTexts) {
+    EXPECT_EQ(VersionString(block, Wide(text.Name).c_str()), Wide(text.Value)) << text.Name;
+  }
 }
 
 #pragma pack(push, 2)

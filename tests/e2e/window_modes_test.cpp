@@ -1,4 +1,5 @@
 // The window's two modes, the menu's "E&xit" and the system's notices about the session and time.
+#include "app/placement.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -189,11 +190,20 @@ TEST_F(WindowTest, MinimisedAtExitOpensBackOnTheScreen) {
   ASSERT_TRUE(app_.Start());
   window = app_.WaitForWindow();
   ASSERT_NE(window, nullptr);
+  // It opens where the start-up rules put that rectangle on the 1024 x 768 screen: back on the
+  // screen if need be, and at least 50 x 25. The platform may make it taller still, up to the
+  // smallest height it allows a window of its style (27 pixels under Wine).
+  ClockSettings expected;
+  expected.XPosi = minimised.left;
+  expected.YPosi = minimised.top;
+  expected.XSize = minimised.right - minimised.left;
+  expected.YSize = minimised.bottom - minimised.top;
+  ClampPlacement(expected, 1024, 768);
   const RECT rect = WindowRect(window);
-  EXPECT_GE(rect.left + (rect.right - rect.left) / 2, 0) << "the middle is on the screen";
-  EXPECT_LE(rect.left + (rect.right - rect.left) / 2, 1024);
-  EXPECT_GE(rect.top, 0);
-  EXPECT_LE(rect.top + (rect.bottom - rect.top) / 2, 768);
+  EXPECT_EQ(rect.left, expected.XPosi);
+  EXPECT_EQ(rect.top, expected.YPosi);
+  EXPECT_EQ(rect.right - rect.left, expected.XSize);
+  EXPECT_GE(rect.bottom - rect.top, expected.YSize);
   EXPECT_FALSE(IsIconic(window));
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/clock_settings.h"
+#include "tests/settings/load_rules_reference.h"
 #include "tests/settings/settings_test_support.h"
 
 namespace {
@@ -276,9 +277,10 @@ TEST(LoadFields, StartTimeJoinsItsHalvesAndZeroMeansNow) {
   }
 }
 
-// Whatever bytes the store holds, every field comes out within its rule and the face name
-// within its field; the sanitizers catch any overrun or undefined arithmetic on the way.
-TEST(LoadFields, AnyStoredBytesGiveFieldsWithinTheirRules) {
+// Whatever bytes the store holds, every field comes out as the rules, stated apart, say, and
+// within its rule's range; the sanitizers catch any overrun or undefined arithmetic on the way.
+// (tests/fuzz runs the same checks over inputs that a fuzzer chooses.)
+TEST(LoadFields, AnyStoredBytesGiveFieldsByTheirRules) {
   std::mt19937 random(20261220);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<std::size_t> numberLength(0, 8);
@@ -294,76 +296,31 @@ TEST(LoadFields, AnyStoredBytesGiveFieldsWithinTheirRules) {
       store.Put(name, data);
     }
     const ClockSettings s = Loaded(store);
-    ASSERT_LE(s.XSize, 0xFFFF);
-    ASSERT_GE(s.XSize, 0);
-    ASSERT_LE(s.YSize, 0xFFFF);
-    ASSERT_GE(s.YSize, 0);
-    for (std::uint16_t flag : {s.Italic, s.Underline, s.Bold, s.TopWindow, s.NonTitle}) {
-      ASSERT_LE(flag, 1);
-    }
-    ASSERT_LE(s.FontSize, 32);
-    ASSERT_GE(s.FontSize, -32);
-    ASSERT_LE(s.TimeFormat, 7u);
-    ASSERT_LE(s.Language, 1u);
-    ASSERT_LE(s.BASE, 1u);
-    ASSERT_NE(nullptr, std::memchr(s.FontName, 0, kFontNameSize));
+    const auto lookup = [&store](const char* name) -> reference::Stored {
+      const auto found = store.Values.find(name);
+      if (found == store.Values.end()) return std::nullopt;
+      return std::span<const std::uint8_t>(found->second.Data);
+    };
+    ASSERT_EQ(reference::DifferingFields(reference::ExpectedLoad(lookup, kNow), s),
+              std::vector<std::string>{})
+        << "round " << round;
+    ASSERT_EQ(reference::FieldsOutOfRange(s), std::vector<std::string>{}) << "round " << round;
   }
 }
 
 // --- StoreFields ---------------------------------------------------------------------------
 
 TEST(StoreFields, WritesTheTwentyValuesAsStored) {
-  ClockSettings settings;
-  settings.XPosi = -3;
-  settings.YPosi = 70;
-  settings.XSize = 0x1234;
-  settings.YSize = 135;
-  settings.FontColor0 = 0x00102030;
-  settings.FontColor1 = 0x0000FFFF;
-  settings.BackColor = 0;
-  settings.Italic = 1;
-  settings.Underline = 0;
-  settings.Bold = 1;
-  std::strcpy(settings.FontName, "Verdana");
-  settings.FontSize = -5;
-  settings.TopWindow = 1;
-  settings.NonTitle = 0;
-  settings.TimeFormat = 6;
-  settings.Language = 1;
-  settings.Speed = 99'999'999;
-  settings.BASE = 0;
-  settings.StartTime = 0x0123456789ABCDEF;
-
   MemoryStore store;
-  StoreFields(settings, store);
+  StoreFields(FullRecord(), store);
   EXPECT_EQ(kValueNames, store.WriteOrder);
-
-  auto dword = [](std::uint32_t v) { return StoredValue{StoredType::Dword, DwordBytes(v)}; };
-  const std::map<std::string, StoredValue> expected = {
-      {"XPosi", dword(0xFFFFFFFD)},
-      {"YPosi", dword(70)},
-      {"XSize", dword(0x1234)},
-      {"YSize", dword(135)},
-      {"FontColor0", dword(0x00102030)},
-      {"FontColor1", dword(0x0000FFFF)},
-      {"BackColor", dword(0)},
-      {"Italic", dword(1)},
-      {"Underline", dword(0)},
-      {"Bold", dword(1)},
-      {"FontName", {StoredType::String, TextBytes("Verdana")}},  // no terminating zero
-      {"FontSize", dword(65531)},                                // zero-extended
-      {"TopWindow", dword(1)},
-      {"NonTitle", dword(0)},
-      {"TimeFormat", dword(6)},
-      {"Language", dword(1)},
-      {"Speed", dword(99'999'999)},
-      {"BASE", dword(0)},
-      {"StartTime", dword(0x89ABCDEF)},
-      {"StartTime2", dword(0x01234567)},
-  };
-  for (const auto& [name, value] : expected) {
-    EXPECT_EQ(value, store.Values[name]) << name;
+  for (const StoredNumber& number : kFullRecordNumbers) {
+    EXPECT_EQ((StoredValue{StoredType::Dword, DwordBytes(number.Value)}), store.Values[number.Name])
+        << number.Name;
   }
+  // No terminating zero.
+  EXPECT_EQ((StoredValue{StoredType::String, TextBytes(kFullRecordFontName)}),
+            store.Values["FontName"]);
 }
 
 TEST(StoreFields, AnUnterminatedFaceNameIsWrittenWithinItsField) {
@@ -374,40 +331,51 @@ TEST(StoreFields, AnUnterminatedFaceNameIsWrittenWithinItsField) {
   EXPECT_EQ(TextBytes(Repeated('k', kFontNameSize)), store.Values["FontName"].Data);
 }
 
+// The record, and the record with each field at an extreme of its range, loads back as saved.
 TEST(StoreFields, ASavedRecordLoadsBackUnchanged) {
-  ClockSettings settings;
-  settings.XPosi = std::numeric_limits<std::int32_t>::min();
-  settings.YPosi = -1;
-  settings.XSize = 0xFFFF;
-  settings.YSize = 1;
-  settings.FontColor0 = 0x00ABCDEF;
-  settings.FontColor1 = 0;
-  settings.BackColor = 0x00FFFFFF;
-  settings.Italic = 0;
-  settings.Underline = 1;
-  settings.Bold = 1;
-  std::strcpy(settings.FontName, Repeated('N', 31).c_str());
-  settings.FontSize = 32;
-  settings.TopWindow = 1;
-  settings.NonTitle = 0;
-  settings.TimeFormat = 7;
-  settings.Language = 1;
-  settings.Speed = std::numeric_limits<std::int32_t>::max();
-  settings.BASE = 0;
-  for (ClockTicks start :
-       {ClockTicks{1}, ClockTicks{1} << 32, ClockTicks{-1}, std::numeric_limits<ClockTicks>::min(),
-        std::numeric_limits<ClockTicks>::max()}) {
-    settings.StartTime = start;
+  const struct {
+    const char* What;
+    void (*Change)(ClockSettings&);
+  } variants[] = {
+      {"as it is", [](ClockSettings&) {}},
+      {"lowest position", [](ClockSettings& s) { s.XPosi = s.YPosi = INT32_MIN; }},
+      {"highest position", [](ClockSettings& s) { s.XPosi = s.YPosi = INT32_MAX; }},
+      {"smallest sizes", [](ClockSettings& s) { s.XSize = s.YSize = 0; }},
+      {"whitest colours",
+       [](ClockSettings& s) { s.FontColor0 = s.FontColor1 = s.BackColor = 0x00FFFFFF; }},
+      {"every flag off",
+       [](ClockSettings& s) { s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0; }},
+      {"every flag on",
+       [](ClockSettings& s) { s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 1; }},
+      {"a face name of 31 characters",
+       [](ClockSettings& s) { std::strcpy(s.FontName, std::string(31, 'N').c_str()); }},
+      {"an empty face name", [](ClockSettings& s) { s.FontName[0] = '\0'; }},
+      {"largest font size", [](ClockSettings& s) { s.FontSize = 32; }},
+      {"lowest font size", [](ClockSettings& s) { s.FontSize = -32; }},
+      {"every format bit", [](ClockSettings& s) { s.TimeFormat = 7; }},
+      {"English on Earth", [](ClockSettings& s) { s.Language = s.BASE = 0; }},
+      {"highest speed", [](ClockSettings& s) { s.Speed = INT32_MAX; }},
+      {"lowest speed", [](ClockSettings& s) { s.Speed = INT32_MIN; }},
+      {"start at tick 1", [](ClockSettings& s) { s.StartTime = 1; }},
+      {"start with a low half of 0", [](ClockSettings& s) { s.StartTime = ClockTicks{1} << 32; }},
+      {"start at tick -1", [](ClockSettings& s) { s.StartTime = -1; }},
+      {"start at the first tick", [](ClockSettings& s) { s.StartTime = INT64_MIN; }},
+      {"start at the last tick", [](ClockSettings& s) { s.StartTime = INT64_MAX; }},
+  };
+  for (const auto& variant : variants) {
+    SCOPED_TRACE(variant.What);
+    ClockSettings settings = FullRecord();
+    variant.Change(settings);
     MemoryStore store;
     StoreFields(settings, store);
     ExpectSameSettings(settings, Loaded(store));
   }
 
-  std::strcpy(settings.FontName, "");  // an empty face name stays empty
+  ClockSettings unnamed = FullRecord();
+  unnamed.FontName[0] = '\0';
   MemoryStore store;
-  StoreFields(settings, store);
-  EXPECT_EQ(Bytes{}, store.Values["FontName"].Data);
-  EXPECT_STREQ("", Loaded(store).FontName);
+  StoreFields(unnamed, store);
+  EXPECT_EQ(Bytes{}, store.Values["FontName"].Data) << "an empty face name is an empty text";
 }
 
 // A negative FontSize only comes from a hand-edited store; saved zero-extended, it comes back

@@ -89,31 +89,6 @@ bool KeyExists() {
   return true;
 }
 
-// Everything a user could set through the dialog, none of it at its default.
-ClockSettings Chosen() {
-  ClockSettings s;
-  s.XPosi = -120;
-  s.YPosi = 2000;
-  s.XSize = 640;
-  s.YSize = 0xFFFF;
-  s.FontColor0 = 0x00102030;
-  s.FontColor1 = 0x00405060;
-  s.BackColor = 0x00FFFFFF;
-  s.Italic = 0;
-  s.Underline = 1;
-  s.Bold = 1;
-  std::strcpy(s.FontName, "Courier New");
-  s.FontSize = 32;
-  s.TopWindow = 1;
-  s.NonTitle = 0;
-  s.TimeFormat = 5;
-  s.Language = 1;
-  s.Speed = 12'345'678;
-  s.BASE = 0;
-  s.StartTime = 0x0123456789ABCDEF;
-  return s;
-}
-
 class SettingsStore : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,42 +117,16 @@ TEST_F(SettingsStore, FirstRunTakesEveryDefaultAndStartsNow) {
 }
 
 TEST_F(SettingsStore, ASaveLeavesExactlyTheStoredFormat) {
-  Settings = Chosen();
-  Settings.FontSize = -5;
+  Settings = FullRecord();
   SaveSettings();
 
   const TestKey key;
   ASSERT_NE(nullptr, key.Get());
-  struct Expected {
-    const char* Name;
-    std::uint32_t Value;
-  };
-  const Expected numbers[] = {
-      {"XPosi", 0xFFFFFF88},
-      {"YPosi", 2000},
-      {"XSize", 640},
-      {"YSize", 0xFFFF},
-      {"FontColor0", 0x102030},
-      {"FontColor1", 0x405060},
-      {"BackColor", 0xFFFFFF},
-      {"Italic", 0},
-      {"Underline", 1},
-      {"Bold", 1},
-      {"FontSize", 65531},
-      {"TopWindow", 1},
-      {"NonTitle", 0},
-      {"TimeFormat", 5},
-      {"Language", 1},
-      {"Speed", 12'345'678},
-      {"BASE", 0},
-      {"StartTime", 0x89ABCDEF},
-      {"StartTime2", 0x01234567},
-  };
-  for (const Expected& e : numbers) {
-    const RawValue raw = key.Get(e.Name);
-    ASSERT_TRUE(raw.Found) << e.Name;
-    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), raw.Type) << e.Name;
-    EXPECT_EQ(DwordBytes(e.Value), raw.Data) << e.Name;
+  for (const StoredNumber& number : kFullRecordNumbers) {
+    const RawValue raw = key.Get(number.Name);
+    ASSERT_TRUE(raw.Found) << number.Name;
+    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), raw.Type) << number.Name;
+    EXPECT_EQ(DwordBytes(number.Value), raw.Data) << number.Name;
   }
   // The registry holds texts as UTF-16, so the wide view shows what was stored. The text is
   // handed over without its terminating zero; the platform (Wine as NT) counts a zero that
@@ -185,9 +134,11 @@ TEST_F(SettingsStore, ASaveLeavesExactlyTheStoredFormat) {
   const RawValue face = key.GetWide(L"FontName");
   ASSERT_TRUE(face.Found);
   EXPECT_EQ(static_cast<DWORD>(REG_SZ), face.Type);
-  Bytes terminated = WideBytes(L"Courier New");
+  const std::string name = kFullRecordFontName;
+  const Bytes text = WideBytes(std::wstring(name.begin(), name.end()));
+  Bytes terminated = text;
   terminated.insert(terminated.end(), {0, 0});
-  EXPECT_TRUE(face.Data == WideBytes(L"Courier New") || face.Data == terminated);
+  EXPECT_TRUE(face.Data == text || face.Data == terminated);
 }
 
 TEST_F(SettingsStore, WriteStringStoresTheTextWithoutATerminatingZero) {
@@ -206,18 +157,13 @@ TEST_F(SettingsStore, WriteStringStoresTheTextWithoutATerminatingZero) {
 TEST_F(SettingsStore, ASavedRecordLoadsBackUnchanged) {
   for (ClockTicks start : {ClockTicks{0x0123456789ABCDEF}, ClockTicks{1} << 32, ClockTicks{-1},
                            ClockTicks{0x7FFFFFFF'FFFFFFFF}}) {
-    Settings = Chosen();
-    Settings.StartTime = start;
+    ClockSettings saved = FullRecord();
+    saved.StartTime = start;
+    Settings = saved;
     SaveSettings();
     Settings = Junk();
     LoadSettings();
-    ExpectSameSettings(
-        [&] {
-          ClockSettings expected = Chosen();
-          expected.StartTime = start;
-          return expected;
-        }(),
-        Settings);
+    ExpectSameSettings(saved, Settings);
   }
 }
 
@@ -237,7 +183,7 @@ TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsBack) {
 }
 
 TEST_F(SettingsStore, AnEmptyFaceNameIsStoredEmptyAndStaysEmpty) {
-  Settings = Chosen();
+  Settings = FullRecord();
   Settings.FontName[0] = '\0';
   SaveSettings();
   const RawValue face = TestKey().GetWide(L"FontName");

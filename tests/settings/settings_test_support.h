@@ -46,6 +46,62 @@ inline ClockSettings Junk() {
   return s;
 }
 
+// The one record of the save and load tests: every field away from its default, each number
+// with a stored form worth checking (a negative position, the largest size, a negative font
+// size, which only a hand-edited store holds and which is saved zero-extended, both halves of
+// the start time).
+inline constexpr const char* kFullRecordFontName = "Courier New";
+inline ClockSettings FullRecord() {
+  ClockSettings s;
+  s.XPosi = -120;
+  s.YPosi = 2000;
+  s.XSize = 640;
+  s.YSize = 0xFFFF;
+  s.FontColor0 = 0x00102030;
+  s.FontColor1 = 0x00405060;
+  s.BackColor = 0x00FFFFFF;
+  s.Italic = 0;
+  s.Underline = 1;
+  s.Bold = 1;
+  std::strcpy(s.FontName, kFullRecordFontName);
+  s.FontSize = -5;
+  s.TopWindow = 1;
+  s.NonTitle = 0;
+  s.TimeFormat = 5;
+  s.Language = 1;
+  s.Speed = 12'345'678;
+  s.BASE = 0;
+  s.StartTime = 0x0123456789ABCDEF;
+  return s;
+}
+
+// The nineteen numbers that saving FullRecord() stores, in the order of the store; FontName,
+// between Bold and FontSize, is its text without a terminating zero.
+struct StoredNumber {
+  const char* Name;
+  std::uint32_t Value;
+};
+inline constexpr StoredNumber kFullRecordNumbers[] = {
+    {"XPosi", 0xFFFFFF88},  // -120
+    {"YPosi", 2000},
+    {"XSize", 640},
+    {"YSize", 0xFFFF},
+    {"FontColor0", 0x00102030},
+    {"FontColor1", 0x00405060},
+    {"BackColor", 0x00FFFFFF},
+    {"Italic", 0},
+    {"Underline", 1},
+    {"Bold", 1},
+    {"FontSize", 65531},  // -5 as 16 bits, zero-extended
+    {"TopWindow", 1},
+    {"NonTitle", 0},
+    {"TimeFormat", 5},
+    {"Language", 1},
+    {"Speed", 12'345'678},
+    {"BASE", 0},
+    {"StartTime", 0x89ABCDEF},   // the low half
+    {"StartTime2", 0x01234567},  // the high half
+};
 inline void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
   EXPECT_EQ(expected.XPosi, actual.XPosi);
   EXPECT_EQ(expected.YPosi, actual.YPosi);

@@ -1,0 +1,104 @@
+#pragma once
+// What the resources of Zelvane.exe must be, in one place for both tests of them: the one that
+// links the resource script into itself (tests/app/resources_test.cpp) and the one that reads
+// the built program (tests/e2e/resources_test.cpp). Numbers stand as the program's interfaces
+// fix them, not taken from the program's own id header, so a changed id shows.
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace expected_resources {
+
+// Resource types, as the numbers that the RT_ names stand for.
+inline constexpr WORD kBitmap = 2;
+inline constexpr WORD kMenu = 4;
+inline constexpr WORD kDialog = 5;
+inline constexpr WORD kGroupIcon = 14;
+inline constexpr WORD kVersion = 16;
+
+struct Resource {
+  const char* Name;  // as the script names it; resource names are not case-sensitive
+  WORD Type;
+};
+
+// Every named resource, and nothing else named: the icons, the bitmaps, the popup menu and the
+// dialog templates. (The icons' images are numbered resources of their groups, and the version
+// block is number 1.)
+inline constexpr Resource kNamedResources[] = {
+    {"ZELV", kGroupIcon},  {"xthis", kGroupIcon}, {"xspeed", kGroupIcon},  {"xcolor", kGroupIcon},
+    {"xfont", kGroupIcon}, {"ZELV", kBitmap},     {"ABOUT", kBitmap},      {"OUTLINE5", kBitmap},
+    {"PopMenu", kMenu},    {"AboutBox", kDialog}, {"SettingBox", kDialog}, {"ComDlg", kDialog},
+    {"SpeedDlg", kDialog}, {"TimeAdj", kDialog},  {"ColorDlg", kDialog},   {"FontDlg", kDialog},
+};
+inline constexpr WORD kVersionId = 1;
+
+struct MenuItem {
+  UINT Id;           // 0 for a separator
+  const char* Text;  // null for a separator
+};
+
+// The items of the popup menu PopMenu's one submenu, in order.
+inline constexpr MenuItem kPopMenuItems[] = {
+    {101, "Zelvane"},    {0, nullptr}, {131, "&Settings.."}, {151, "Top &Window"},
+    {152, "Non &Title"}, {0, nullptr}, {102, "E&xit"},
+};
+
+// The version block: file and product version 0.0.1.1.
+inline constexpr DWORD kVersionMS = 0x00000000;
+inline constexpr DWORD kVersionLS = 0x00010001;
+struct VersionText {
+  const char* Name;
+  const char* Value;
+};
+inline constexpr VersionText kVersionTexts[] = {
+    {"FileVersion", "0.0.1.1"},
+    {"ProductVersion", "0.0.1.1"},
+    {"FileDescription", "Zelvane"},
+    {"InternalName", "Zelvane"},
+};
+
+// A named resource as the module holds it: its name in capitals, as the resource compiler
+// stores it, and its type.
+using Found = std::pair<std::string, WORD>;
+
+inline std::string Capitals(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// kNamedResources as the module must hold them, sorted.
+inline std::vector<Found> Expected() {
+  std::vector<Found> expected;
+  for (const Resource& resource : kNamedResources) {
+    expected.emplace_back(Capitals(resource.Name), resource.Type);
+  }
+  std::sort(expected.begin(), expected.end());
+  return expected;
+}
+
+inline BOOL CALLBACK CollectName(HMODULE, LPCSTR type, LPSTR name, LPARAM found) {
+  if (!IS_INTRESOURCE(name)) {
+    reinterpret_cast<std::vector<Found>*>(found)->emplace_back(
+        Capitals(name), static_cast<WORD>(reinterpret_cast<ULONG_PTR>(type)));
+  }
+  return TRUE;
+}
+
+inline BOOL CALLBACK CollectType(HMODULE module, LPSTR type, LPARAM found) {
+  if (IS_INTRESOURCE(type)) EnumResourceNamesA(module, type, CollectName, found);
+  return TRUE;
+}
+
+// Every named resource of the module, of the numbered types, sorted.
+inline std::vector<Found> NamedResourcesOf(HMODULE module) {
+  std::vector<Found> found;
+  EnumResourceTypesA(module, CollectType, reinterpret_cast<LPARAM>(&found));
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace expected_resources
