@@ -20,9 +20,9 @@
 #include "dialogs/setting_box.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
+#include "tests/support/clock_window_test.h"
 
 namespace {
-constexpr const char* kSettingsKey = "Software\\Ostrafen\\Zelv";
 
 std::string Text(HWND window) {
   char text[128] = {};
@@ -55,36 +55,17 @@ void SetControlKey(bool down) {
   SetKeyboardState(keys);
 }
 
-class DialogsTest : public testing::Test {
+class DialogsTest : public ClockWindowTest {
  protected:
   static void SetUpTestSuite() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
-    ModuleInstance = GetModuleHandleA(nullptr);
-    // Registered once for the run, as in the program, which owns the class's brushes.
-    RegisterClockClass(ModuleInstance);
-  }
-
-  void SetUp() override {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
-    InitCycle();
-    ResetClockFont();
-    Settings = ClockSettings{};
-    CurrentTicks(Settings.StartTime);
-    ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-    ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-    MainWindow = CreateClockWindow(ModuleInstance);
-    ASSERT_NE(MainWindow, nullptr);
   }
 
   void TearDown() override {
     if (dialog_ != nullptr && IsWindow(dialog_)) DestroyWindow(dialog_);
-    if (IsWindow(MainWindow)) DestroyWindow(MainWindow);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }
     SetControlKey(false);
-    RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    ClockWindowTest::TearDown();
   }
 
   // The dialog made modeless, so the test can send it messages; EndDialog then only hides it.
@@ -392,7 +373,7 @@ TEST_F(DialogsTest, CancelRestoresEveryPageFieldAndTheBackgroundBrush) {
   EXPECT_EQ(GetObjectType(live), 0u) << "the replaced brush is deleted";
   EXPECT_FALSE(IsWindowVisible(dialog_)) << "the dialog ended";
   HKEY key = nullptr;
-  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS)
+  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kClockSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS)
       << "nothing saved";
 }
 
@@ -403,7 +384,7 @@ TEST_F(DialogsTest, OkUpdatesTheCaptionAndSavesTheLiveSettings) {
   EXPECT_EQ(Text(MainWindow), "Zelvane - (Speed:50.000000%)");
   DWORD stored = 0;
   DWORD size = sizeof stored;
-  EXPECT_EQ(RegGetValueA(HKEY_CURRENT_USER, kSettingsKey, "Speed", RRF_RT_REG_DWORD, nullptr,
+  EXPECT_EQ(RegGetValueA(HKEY_CURRENT_USER, kClockSettingsKey, "Speed", RRF_RT_REG_DWORD, nullptr,
                          &stored, &size),
             ERROR_SUCCESS);
   EXPECT_EQ(stored, 50'000'000u);
@@ -414,12 +395,11 @@ TEST_F(DialogsTest, TheCloseBoxKeepsTheLiveSettingsUnsavedAndTheCaptionAsItWas) 
   const std::string caption = Text(MainWindow);
   Settings.Speed = 50'000'000;
   SendMessageA(dialog_, WM_CLOSE, 0, 0);
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  PumpMessages();
   EXPECT_EQ(Settings.Speed, 50'000'000);
   EXPECT_EQ(Text(MainWindow), caption);
   HKEY key = nullptr;
-  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kClockSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
 // Dropped files reach no page that uses them; their list is given back to the system.

@@ -82,11 +82,7 @@ POINT ListEntryPoint(HWND list, int index) {
 }
 
 HWND DroppedList() {
-  for (HWND list = FindWindowExW(nullptr, nullptr, L"ComboLBox", nullptr); list;
-       list = FindWindowExW(nullptr, list, L"ComboLBox", nullptr)) {
-    if (IsWindowVisible(list)) return list;
-  }
-  return nullptr;
+  return VisibleWindowOfClass(L"ComboLBox");
 }
 
 HWND CaptureOf(HWND window) {

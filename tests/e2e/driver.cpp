@@ -168,6 +168,14 @@ void ZelvaneProcess::Stop() {
   window_ = nullptr;
 }
 
+HWND VisibleWindowOfClass(const wchar_t* className) {
+  for (HWND window = FindWindowExW(nullptr, nullptr, className, nullptr); window;
+       window = FindWindowExW(nullptr, window, className, nullptr)) {
+    if (IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
 std::vector<HWND> ZelvaneWindows() {
   std::vector<HWND> windows;
   for (HWND window = FindWindowExW(nullptr, nullptr, kClassName, nullptr); window;

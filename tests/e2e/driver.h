@@ -85,6 +85,10 @@ class ZelvaneProcess {
   HWND window_ = nullptr;
 };
 
+// The first visible top-level window of a class, of any process, or null. The platform keeps
+// some hidden windows (menus, drop-down lists) for reuse, so visibility is what tells.
+HWND VisibleWindowOfClass(const wchar_t* className);
+
 // Windows of the class "Zelvane" that exist right now, of any process.
 std::vector<HWND> ZelvaneWindows();
 // Closes any clock window left over from elsewhere so each test starts alone on the screen.

@@ -6,13 +6,8 @@
 namespace e2e {
 namespace {
 
-// The platform keeps hidden menu windows for reuse, so look at all of them.
 bool PopupMenuShown() {
-  for (HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menu;
-       menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
-    if (IsWindowVisible(menu)) return true;
-  }
-  return false;
+  return VisibleWindowOfClass(L"#32768") != nullptr;
 }
 
 // Right-clicks a client point and waits for the popup menu. A second right-click within the
