@@ -1,6 +1,7 @@
 // The font and format page as a user works it: the list of faces, the style check boxes, the
 // size arrows and the formats, each change seen on the clock face and in the store.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -134,6 +135,20 @@ class FontPageTest : public SettingsPageTest {
     }
     return label;
   }
+
+  // Label 1 once it is drawn and stays as it is: the page's opening repaints the clock with an
+  // erase (the face list's focus counts as a change), so an early look may catch it blank.
+  DrawnLabel SettledLabel1(int fontSize) const {
+    DrawnLabel last = Label1(fontSize);
+    WaitUntil([&] {
+      Sleep(100);
+      const DrawnLabel now = Label1(fontSize);
+      const bool settled = now.right > 0 && now.hash == last.hash;
+      last = now;
+      return settled;
+    });
+    return last;
+  }
 };
 
 TEST_F(FontPageTest, TheListHoldsEachTrueTypeFaceOfTheThreeCharacterSetsOnce) {
@@ -205,7 +220,7 @@ const ChangeStep kChanges[] = {
 TEST_F(FontPageTest, FaceStylesAndSizeChangeTheClockFaceAtOnce) {
   ASSERT_TRUE(StartOnPage(LargeClock(), Tab::Font));
   ASSERT_TRUE(WaitPainted(clock_, kText0, kText1));
-  const DrawnLabel start = Label1(4);
+  const DrawnLabel start = SettledLabel1(4);
   for (const ChangeStep& step : kChanges) {
     const FontState& font = step.after;
     SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(font.face)) << " bold "
@@ -283,7 +298,7 @@ TEST_F(FontPageTest, LeadingZerosThenTwelveHourTogglesOneBitEach) {
 TEST_F(FontPageTest, JapaneseTwiceBringsBackTheFace) {
   ASSERT_TRUE(StartOnPage(LargeClock(), Tab::Font));
   ASSERT_TRUE(WaitPainted(clock_, kText0, kText1));
-  const uint64_t english = Label1(4).hash;
+  const uint64_t english = SettledLabel1(4).hash;
   Click(IDC_FORMAT_JAPANESE);
   EXPECT_TRUE(WaitUntil([&] { return Label1(4).hash != english; })) << "the Japanese label";
   EXPECT_EQ(CheckState(Item(IDC_FORMAT_JAPANESE)), BST_CHECKED);
@@ -303,7 +318,13 @@ TEST_F(FontPageTest, AStoredNameInOtherLettersSelectsItsFace) {
   EXPECT_EQ(StoredText(L"FontName"), L"liberation MONO") << "nothing else rewrites the name";
   const int f = ExpectedFaceLayout(clock_, 4, 1).textHeight;
   const int monoRight = 5 + TextWidth(L"Liberation Mono", f, false, false, kLabel1);
-  EXPECT_NEAR(Label1(4).right, monoRight, f / 6) << "the clock draws the face";
+  // OK repaints the clock with an erase; the label shows once that repaint is through.
+  int drawnRight = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    drawnRight = Label1(4).right;
+    return std::abs(drawnRight - monoRight) <= f / 6;
+  })) << "the clock draws the face: label ends at "
+      << drawnRight << ", not near " << monoRight;
 
   ASSERT_TRUE(Reopen(Tab::Font));
   EXPECT_EQ(SelectedFace(), L"Liberation Mono");
