@@ -44,9 +44,17 @@ TEST_F(AboutBoxTest, CtrlDoubleClickShowsTheBuildStampAndAClickBringsTheVersionB
 
   // (That a double-click without Ctrl, or a single click with it, shows nothing is checked in
   // process, where the box's handling of each click can be awaited.)
+  // The pointer first rests on the text, so that both clicks of the pair land where it is.
+  SendMouse(0, at);
+  ASSERT_TRUE(WaitUntil([&] {
+    POINT cursor{};
+    return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+  }));
   HoldKey(VK_CONTROL);
-  ClickAt(at);
-  ClickAt(at);
+  for (int click = 0; click < 2; ++click) {
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(MOUSEEVENTF_LEFTUP, at);
+  }
   ReleaseKey(VK_CONTROL);
   const std::wregex stamp(
       L"Date [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\nTime [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
