@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/clock_colour.h"
 #include "settings/clock_settings.h"
 
 // The list's entries in order; an entry's index is its target number.
@@ -40,9 +41,8 @@ constexpr std::uint8_t ChannelValue(std::uint32_t colour, ColourChannel channel)
 // colour edited on the page has them.
 constexpr std::uint32_t WithChannel(std::uint32_t colour, ColourChannel channel,
                                     std::uint8_t value) {
-  constexpr std::uint32_t kColourBits = 0x00FFFFFF;
   const unsigned shift = ChannelShift(channel);
-  return (colour & kColourBits & ~(std::uint32_t{0xFF} << shift)) | (std::uint32_t{value} << shift);
+  return (colour & kColourMask & ~(std::uint32_t{0xFF} << shift)) | (std::uint32_t{value} << shift);
 }
 static_assert(WithChannel(0x00123456, ColourChannel::Green, 0xAB) == 0x0012AB56);
 

@@ -8,6 +8,7 @@
 
 #include "app/clock_window.h"
 #include "app/gdi_owners.h"
+#include "core/date_text.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/font_steps.h"
 #include "dialogs/scroll_code.h"
@@ -28,10 +29,6 @@ constexpr int kSizeBarRest = 1;
 
 // The font page leaves edit fields to the platform: its only one is the combo box's.
 constexpr DialogColourRule kFontPageColours{false, true};
-
-constexpr std::uint16_t kTwelveHourBit = 1;
-constexpr std::uint16_t kWeekdayBit = 2;
-constexpr std::uint16_t kLeadingZerosBit = 4;
 
 struct FontPageState {
   FontObject LabelFont;      // label 20
@@ -72,9 +69,9 @@ void OnInitDialog(HWND page) {
   const HWND sizeBar = GetDlgItem(page, IDC_FONT_SIZE);
   SetScrollRange(sizeBar, SB_CTL, 0, kSizeBarTop, FALSE);
   SetScrollPos(sizeBar, SB_CTL, kSizeBarRest, FALSE);
-  CheckIf(page, IDC_FORMAT_12HOUR, (Settings.TimeFormat & kTwelveHourBit) != 0);
-  CheckIf(page, IDC_FORMAT_WEEKDAY, (Settings.TimeFormat & kWeekdayBit) != 0);
-  CheckIf(page, IDC_FORMAT_ZEROS, (Settings.TimeFormat & kLeadingZerosBit) != 0);
+  CheckIf(page, IDC_FORMAT_12HOUR, (Settings.TimeFormat & kTwelveHourClock) != 0);
+  CheckIf(page, IDC_FORMAT_WEEKDAY, (Settings.TimeFormat & kShowWeekday) != 0);
+  CheckIf(page, IDC_FORMAT_ZEROS, (Settings.TimeFormat & kLeadingZeros) != 0);
   CheckIf(page, IDC_FORMAT_JAPANESE, Settings.Language != 0);
   // Each style check box shows its own style.
   GiveFont(page, FontPage.LabelFont, IDC_FONT_LABEL, kLabelFontHeight, FW_BOLD, false, false);
@@ -121,13 +118,13 @@ INT_PTR OnCommand(HWND page, WORD control) {
       Toggle(Settings.Bold);
       break;
     case IDC_FORMAT_12HOUR:
-      Settings.TimeFormat ^= kTwelveHourBit;
+      Settings.TimeFormat ^= kTwelveHourClock;
       break;
     case IDC_FORMAT_WEEKDAY:
-      Settings.TimeFormat ^= kWeekdayBit;
+      Settings.TimeFormat ^= kShowWeekday;
       break;
     case IDC_FORMAT_ZEROS:
-      Settings.TimeFormat ^= kLeadingZerosBit;
+      Settings.TimeFormat ^= kLeadingZeros;
       break;
     case IDC_FORMAT_JAPANESE:
       Settings.Language ^= 1u;

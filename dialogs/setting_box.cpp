@@ -3,8 +3,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <iterator>
-
 #include "app/clock_window.h"
 #include "app/refresh_timers.h"
 #include "dialogs/dialog_look.h"

@@ -15,16 +15,10 @@ const std::wstring kVersionText = L"Zelvane\nversion 0.011";
 
 class AboutBoxTest : public ZelvaneTest {
  protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
   HWND StartAndOpen() {
-    clock_ = StartWith({});
-    if (!clock_) return nullptr;
-    return OpenDialog(clock_, kCommandAbout);
+    if (!StartWith({})) return nullptr;
+    return OpenDialog(Clock(), kCommandAbout);
   }
-  HWND clock_ = nullptr;
 };
 
 TEST_F(AboutBoxTest, ShowsTheNameAndVersion) {
@@ -33,7 +27,7 @@ TEST_F(AboutBoxTest, ShowsTheNameAndVersion) {
   EXPECT_EQ(WindowText(about), L"Zelvane - version");
   EXPECT_EQ(ControlText(GetDlgItem(about, kVersionTextId)), kVersionText);
   EXPECT_EQ(ControlText(GetDlgItem(about, IDOK)), L"OK");
-  EXPECT_FALSE(IsWindowEnabled(clock_)) << "modal to the clock window";
+  EXPECT_FALSE(IsWindowEnabled(Clock())) << "modal to the clock window";
 }
 
 TEST_F(AboutBoxTest, CtrlDoubleClickShowsTheBuildStampAndAClickBringsTheVersionBack) {
@@ -103,7 +97,7 @@ TEST_P(AboutBoxCloseTest, EndsTheBoxAndTheClockTakesInputAgain) {
       PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
   }
-  EXPECT_TRUE(WaitDialogClosed(clock_));
+  EXPECT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_TRUE(store::ReadAll().empty()) << "the About box saves nothing";
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }

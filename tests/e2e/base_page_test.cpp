@@ -24,11 +24,6 @@ std::wstring OtherLabel(int base) {
 
 class BasePageTest : public ZelvaneTest {
  protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
-
   HWND Open(DWORD base) {
     StoredSettings settings;
     settings.numbers = {{L"BASE", base},
@@ -36,20 +31,19 @@ class BasePageTest : public ZelvaneTest {
                         {L"YPosi", 20},
                         {L"XSize", kWindowWidth},
                         {L"YSize", kWindowHeight}};
-    clock_ = StartWith(settings);
-    if (!clock_ || !WaitPainted(clock_, kDefaultText0, kDefaultText1)) return nullptr;
-    return OpenSettingsPage(clock_, Tab::This);
+    if (!StartWith(settings) || !WaitPainted(Clock(), kDefaultText0, kDefaultText1)) return nullptr;
+    return OpenSettingsPage(Clock(), Tab::This);
   }
 
   // Whether label 2, drawn only by a full repaint, ends where the label of `base` ends. Both
   // frames share the layout of the label rows.
   bool ShowsOtherLabelOf(int base) const {
-    const FaceLayout face = ExpectedFaceLayout(clock_, 18, base);
+    const FaceLayout face = ExpectedFaceLayout(Clock(), 18, base);
     const int f = face.textHeight;
     const RECT rows{0, face.height / 2, face.width, face.height / 2 + f};
     const int right =
         std::min(5 + TextWidth(L"Arial", f, false, true, OtherLabel(base)), face.width);
-    const RECT drawn = CaptureClient(clock_).Bounds(kDefaultText1, rows);
+    const RECT drawn = CaptureClient(Clock()).Bounds(kDefaultText1, rows);
     return drawn.right >= right - f / 6 && drawn.right <= right + f / 6;
   }
 
@@ -57,8 +51,6 @@ class BasePageTest : public ZelvaneTest {
     return CheckState(PageItem(dialog, kEarthId)) == (base ? BST_UNCHECKED : BST_CHECKED) &&
            CheckState(PageItem(dialog, kSpaceshipId)) == (base ? BST_CHECKED : BST_UNCHECKED);
   }
-
-  HWND clock_ = nullptr;
 };
 
 class BasePageOpening : public BasePageTest, public testing::WithParamInterface<DWORD> {};
@@ -90,7 +82,7 @@ TEST_F(BasePageTest, AClickRepaintsTheClockInTheOtherFrameAndOkSavesIt) {
   EXPECT_TRUE(WaitUntil([&] { return Pressed(dialog, 0) && ShowsOtherLabelOf(0); }));
 
   ClickControl(GetDlgItem(dialog, IDOK));
-  ASSERT_TRUE(WaitDialogClosed(clock_));
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(store::Dword(L"BASE"), 0u);
 }
 
@@ -105,10 +97,10 @@ TEST_F(BasePageTest, AltKeysPressTheButtonsAndCancelRestoresTheFrame) {
   EXPECT_TRUE(WaitUntil([&] { return Pressed(dialog, 0) && ShowsOtherLabelOf(0); }));
 
   ClickControl(GetDlgItem(dialog, IDCANCEL));
-  ASSERT_TRUE(WaitDialogClosed(clock_));
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_TRUE(WaitUntil([&] { return ShowsOtherLabelOf(1); })) << "repainted in the old frame";
   EXPECT_EQ(store::Dword(L"BASE"), 1u) << "Cancel saves nothing";
-  dialog = OpenSettingsPage(clock_, Tab::This);
+  dialog = OpenSettingsPage(Clock(), Tab::This);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(Pressed(dialog, 1));
 }

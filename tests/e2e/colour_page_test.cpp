@@ -88,7 +88,7 @@ class ColourPageTest : public SettingsPageTest {
   // Most of the clock's client area is background.
   bool WaitBackground(COLORREF colour) const {
     return WaitUntil([&] {
-      const Capture shot = CaptureClient(clock_);
+      const Capture shot = CaptureClient(Clock());
       return shot.Count(colour) > shot.Width() * shot.Height() / 2;
     });
   }
@@ -108,7 +108,7 @@ class ColourPageTest : public SettingsPageTest {
     return WaitUntil([&] {
       HWND button = Item(IDC_COLOUR_PICK);
       return IsWindowEnabled(button) && ControlText(button) == kPickCaption &&
-             CaptureOf(clock_) == nullptr;
+             CaptureOf(Clock()) == nullptr;
     });
   }
 
@@ -245,31 +245,31 @@ TEST_F(ColourPageTest, TheListChoiceLoadsTheBarsWithoutRepaintingTheClock) {
   constexpr COLORREF kMarker = 0x00FF00FF;
   ASSERT_TRUE(
       StartOnPage(WithNumbers({{L"BackColor", kBack}, {L"FontColor0", kText0}}), Tab::Color));
-  ASSERT_TRUE(WaitPainted(clock_, kText0, kDefaultText1));
+  ASSERT_TRUE(WaitPainted(Clock(), kText0, kDefaultText1));
   // Label 1 is drawn by full repaints alone; a mark over it stays until the next one.
-  const FaceLayout face = ExpectedFaceLayout(clock_, 18, 1);
+  const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
   ASSERT_TRUE(face.labels);
   const RECT label1{0, face.height / 2 - 2 * face.textHeight + 1, face.width,
                     face.height / 2 - face.textHeight - 1};
   const int marked = (label1.right - label1.left) * (label1.bottom - label1.top);
-  PaintOver(clock_, label1, kMarker);
-  ASSERT_EQ(CaptureClient(clock_).Count(kMarker, label1), marked);
+  PaintOver(Clock(), label1, kMarker);
+  ASSERT_EQ(CaptureClient(Clock()).Count(kMarker, label1), marked);
 
   ChooseTarget(1);
   ASSERT_TRUE(WaitShown(kText0));
   // The clock's thread has drawn line 1 again on its timer, after any repaint the choice
   // could have asked for.
-  const uint64_t line1 = CaptureClient(clock_).RowsHash(face.line1Top(), face.line1Bottom());
+  const uint64_t line1 = CaptureClient(Clock()).RowsHash(face.line1Top(), face.line1Bottom());
   ASSERT_TRUE(WaitUntil([&] {
-    return CaptureClient(clock_).RowsHash(face.line1Top(), face.line1Bottom()) != line1;
+    return CaptureClient(Clock()).RowsHash(face.line1Top(), face.line1Bottom()) != line1;
   }));
-  EXPECT_EQ(CaptureClient(clock_).Count(kMarker, label1), marked) << "the clock was repainted";
+  EXPECT_EQ(CaptureClient(Clock()).Count(kMarker, label1), marked) << "the clock was repainted";
 
   // A bar of a text colour repaints the clock, label included, in the new colour.
   HWND red = Bar(0);
   ASSERT_TRUE(ClickBarPart(red, BarParts(red, 0, kChannelTop).downArrow, 0x41));
   EXPECT_TRUE(WaitUntil([&] {
-    const Capture shot = CaptureClient(clock_);
+    const Capture shot = CaptureClient(Clock());
     return shot.Count(0x00C08041, label1) > 0 && shot.Count(kText0) == 0;
   }));
   EXPECT_TRUE(WaitBackground(kBack));
@@ -298,7 +298,7 @@ TEST_P(PickTest, APickTakesThePixelUnderTheClickIntoTheTarget) {
   ChooseTarget(c.target);
   ASSERT_TRUE(StartPick());
   EXPECT_EQ(ControlText(Item(IDC_COLOUR_PICK)), c.caption);
-  EXPECT_EQ(CaptureOf(clock_), CurrentPage(dialog_)) << "the page holds the mouse";
+  EXPECT_EQ(CaptureOf(Clock()), CurrentPage(dialog_)) << "the page holds the mouse";
 
   ClickAt(patch.Centre());
   ASSERT_TRUE(WaitPickEnded());
@@ -311,12 +311,12 @@ TEST_P(PickTest, APickTakesThePixelUnderTheClickIntoTheTarget) {
       EXPECT_TRUE(WaitBackground(kPatch)) << "the new brush is the clock's background";
       break;
     case 1:
-      EXPECT_TRUE(WaitPainted(clock_, kPatch, kDefaultText1));
-      EXPECT_TRUE(WaitUntil([&] { return CaptureClient(clock_).Count(kDefaultText0) == 0; }));
+      EXPECT_TRUE(WaitPainted(Clock(), kPatch, kDefaultText1));
+      EXPECT_TRUE(WaitUntil([&] { return CaptureClient(Clock()).Count(kDefaultText0) == 0; }));
       break;
     default:
-      EXPECT_TRUE(WaitPainted(clock_, kDefaultText0, kPatch));
-      EXPECT_TRUE(WaitUntil([&] { return CaptureClient(clock_).Count(kDefaultText1) == 0; }));
+      EXPECT_TRUE(WaitPainted(Clock(), kDefaultText0, kPatch));
+      EXPECT_TRUE(WaitUntil([&] { return CaptureClient(Clock()).Count(kDefaultText1) == 0; }));
       break;
   }
   ASSERT_TRUE(CloseWith(IDOK));
@@ -401,7 +401,7 @@ TEST_F(ColourPageTest, CancelRestoresAllThreeColoursAndTheBackground) {
   ASSERT_TRUE(StartOnPage(
       WithNumbers({{L"BackColor", kBack}, {L"FontColor0", kText0}, {L"FontColor1", kText1}}),
       Tab::Color));
-  ASSERT_TRUE(WaitPainted(clock_, kText0, kText1));
+  ASSERT_TRUE(WaitPainted(Clock(), kText0, kText1));
   const StoreContents before = store::ReadAll();
   for (int target = 0; target < 3; ++target) {
     ChooseTarget(target);
@@ -410,11 +410,11 @@ TEST_F(ColourPageTest, CancelRestoresAllThreeColoursAndTheBackground) {
     ASSERT_TRUE(ClickBarPart(green, BarParts(green, 0, kChannelTop).pageDown, next));
   }
   ASSERT_TRUE(WaitBackground(0x00103030));
-  ASSERT_TRUE(WaitPainted(clock_, 0x00406060, 0x00709090));
+  ASSERT_TRUE(WaitPainted(Clock(), 0x00406060, 0x00709090));
 
   ASSERT_TRUE(CloseWith(IDCANCEL));
   EXPECT_TRUE(WaitBackground(kBack)) << "repainted with the restored brush";
-  EXPECT_TRUE(WaitPainted(clock_, kText0, kText1));
+  EXPECT_TRUE(WaitPainted(Clock(), kText0, kText1));
   EXPECT_EQ(store::ReadAll(), before) << "Cancel saves nothing";
 }
 
@@ -430,7 +430,7 @@ TEST_P(PickAtPageEndTest, APickStillWaitingEndsWithItsPage) {
   constexpr COLORREF kBack = 0x00123456;
   ASSERT_TRUE(StartOnPage(WithNumbers({{L"BackColor", kBack}}), Tab::Color));
   ASSERT_TRUE(StartPick());
-  ASSERT_EQ(CaptureOf(clock_), CurrentPage(dialog_));
+  ASSERT_EQ(CaptureOf(Clock()), CurrentPage(dialog_));
   if (GetParam() == PageEnd::OtherTab) {
     HWND tabs = GetDlgItem(dialog_, kSettingTabsId);
     const RECT fontTab = TabRect(dialog_, Tab::Font);
@@ -439,13 +439,13 @@ TEST_P(PickAtPageEndTest, APickStillWaitingEndsWithItsPage) {
     PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     PostMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     ASSERT_TRUE(WaitUntil([&] { return ShownPageTab(dialog_) == static_cast<int>(Tab::Font); }));
-    EXPECT_TRUE(WaitUntil([&] { return CaptureOf(clock_) == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return CaptureOf(Clock()) == nullptr; }));
     ASSERT_TRUE(SelectTab(dialog_, Tab::Color));
   } else {
     SendKey(VK_F4, {VK_MENU});
-    ASSERT_TRUE(WaitDialogClosed(clock_));
+    ASSERT_TRUE(WaitDialogClosed(Clock()));
     // The dialog is hidden first and destroyed, page and all, a moment later.
-    EXPECT_TRUE(WaitUntil([&] { return CaptureOf(clock_) == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return CaptureOf(Clock()) == nullptr; }));
     ASSERT_TRUE(Reopen(Tab::Color));
   }
   EXPECT_TRUE(WaitPickEnded());

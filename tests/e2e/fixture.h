@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/driver.h"
+#include "tests/e2e/input.h"
 #include "tests/e2e/screen.h"
 
 namespace e2e {
@@ -35,7 +36,11 @@ class ZelvaneTest : public ::testing::Test {
     CloseStrayWindows();
     store::Clear();
   }
-  void TearDown() override { app_.Stop(); }
+  // The pointer is left in the screen's corner, away from the windows of the tests that follow.
+  void TearDown() override {
+    app_.Stop();
+    ParkPointer();
+  }
 
   // Stores exactly `settings`, starts the program and waits for its window.
   HWND StartWith(const StoredSettings& settings) {
@@ -43,6 +48,9 @@ class ZelvaneTest : public ::testing::Test {
     if (!app_.Start()) return nullptr;
     return app_.WaitForWindow();
   }
+
+  // The clock window of the program started last.
+  HWND Clock() const { return app_.Window(); }
 
   // Waits until the client area shows both clock lines in their colours.
   bool WaitPainted(HWND window, COLORREF text0, COLORREF text1) {

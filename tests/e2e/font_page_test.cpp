@@ -117,8 +117,8 @@ class FontPageTest : public SettingsPageTest {
     bool underlined = false;
   };
   DrawnLabel Label1(int fontSize) const {
-    const Capture shot = CaptureClient(clock_);
-    const FaceLayout face = ExpectedFaceLayout(clock_, fontSize, 1);
+    const Capture shot = CaptureClient(Clock());
+    const FaceLayout face = ExpectedFaceLayout(Clock(), fontSize, 1);
     const int top = face.height / 2 - 2 * face.textHeight;
     const int bottom = face.height / 2 - face.textHeight;
     DrawnLabel label;
@@ -219,7 +219,7 @@ const ChangeStep kChanges[] = {
 
 TEST_F(FontPageTest, FaceStylesAndSizeChangeTheClockFaceAtOnce) {
   ASSERT_TRUE(StartOnPage(LargeClock(), Tab::Font));
-  ASSERT_TRUE(WaitPainted(clock_, kText0, kText1));
+  ASSERT_TRUE(WaitPainted(Clock(), kText0, kText1));
   const DrawnLabel start = SettledLabel1(4);
   for (const ChangeStep& step : kChanges) {
     const FontState& font = step.after;
@@ -245,7 +245,7 @@ TEST_F(FontPageTest, FaceStylesAndSizeChangeTheClockFaceAtOnce) {
         ClickSizeArrow(step.change == Change::SizeUp);
         break;
     }
-    const int f = ExpectedFaceLayout(clock_, font.size, 1).textHeight;
+    const int f = ExpectedFaceLayout(Clock(), font.size, 1).textHeight;
     // The underline runs on under the two spaces that end the label.
     const int right = 5 + TextWidth(font.face, f, font.bold, font.italic,
                                     font.underline ? kLabel1 + L"  " : kLabel1);
@@ -297,7 +297,7 @@ TEST_F(FontPageTest, LeadingZerosThenTwelveHourTogglesOneBitEach) {
 
 TEST_F(FontPageTest, JapaneseTwiceBringsBackTheFace) {
   ASSERT_TRUE(StartOnPage(LargeClock(), Tab::Font));
-  ASSERT_TRUE(WaitPainted(clock_, kText0, kText1));
+  ASSERT_TRUE(WaitPainted(Clock(), kText0, kText1));
   const uint64_t english = SettledLabel1(4).hash;
   Click(IDC_FORMAT_JAPANESE);
   EXPECT_TRUE(WaitUntil([&] { return Label1(4).hash != english; })) << "the Japanese label";
@@ -316,7 +316,7 @@ TEST_F(FontPageTest, AStoredNameInOtherLettersSelectsItsFace) {
   ASSERT_TRUE(StartOnPage(LargeClock({}, L"liberation MONO"), Tab::This));
   ASSERT_TRUE(CloseWith(IDOK));
   EXPECT_EQ(StoredText(L"FontName"), L"liberation MONO") << "nothing else rewrites the name";
-  const int f = ExpectedFaceLayout(clock_, 4, 1).textHeight;
+  const int f = ExpectedFaceLayout(Clock(), 4, 1).textHeight;
   const int monoRight = 5 + TextWidth(L"Liberation Mono", f, false, false, kLabel1);
   // OK repaints the clock with an erase; the label shows once that repaint is through.
   int drawnRight = 0;

@@ -20,14 +20,7 @@ bool OpenPopupMenu(HWND window) {
   return WaitUntil(PopupMenuShown);
 }
 
-// Leaves the pointer in the screen's corner, away from the windows of the tests that follow.
-class InputTest : public ZelvaneTest {
- protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
-};
+class InputTest : public ZelvaneTest {};
 
 // A right-click opens the popup menu; a key picks its command by the item's mnemonic.
 struct MenuKeyCase {

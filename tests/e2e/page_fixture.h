@@ -18,22 +18,17 @@ inline StoredSettings WithNumbers(std::map<std::wstring, DWORD> numbers) {
 
 class SettingsPageTest : public ZelvaneTest {
  protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
-
   // Stores exactly `settings`, starts the clock, waits for its first paint and opens the
   // settings dialog on `tab`; false when any of it fails.
   bool StartOnPage(const StoredSettings& settings, Tab tab) {
-    clock_ = StartWith(settings);
-    if (!clock_ || !WaitUntil([&] { return CaptureClient(clock_).Width() > 0; })) return false;
+    if (!StartWith(settings) || !WaitUntil([&] { return CaptureClient(Clock()).Width() > 0; }))
+      return false;
     return Reopen(tab);
   }
 
   // Opens the settings dialog again and shows `tab`.
   bool Reopen(Tab tab) {
-    dialog_ = OpenSettingsPage(clock_, tab);
+    dialog_ = OpenSettingsPage(Clock(), tab);
     return dialog_ != nullptr;
   }
 
@@ -42,13 +37,12 @@ class SettingsPageTest : public ZelvaneTest {
   // Clicks OK or Cancel and waits until the dialog has gone.
   bool CloseWith(int button) {
     ClickAt(CentreOf(GetDlgItem(dialog_, button)));
-    return WaitDialogClosed(clock_);
+    return WaitDialogClosed(Clock());
   }
 
   // Clicks a push button or check box of the page.
   void Click(int id) { ClickAt(CentreOf(Item(id))); }
 
-  HWND clock_ = nullptr;
   HWND dialog_ = nullptr;
 };
 

@@ -15,18 +15,10 @@ namespace {
 
 class SettingBoxTest : public ZelvaneTest {
  protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
-
   HWND StartAndOpen(const StoredSettings& settings = {}) {
-    clock_ = StartWith(settings);
-    if (!clock_) return nullptr;
-    return OpenDialog(clock_, kCommandSettings);
+    if (!StartWith(settings)) return nullptr;
+    return OpenDialog(Clock(), kCommandSettings);
   }
-
-  HWND clock_ = nullptr;
 };
 
 TEST_F(SettingBoxTest, TheTabChosenLastShowsAgainAtTheNextOpening) {
@@ -38,9 +30,9 @@ TEST_F(SettingBoxTest, TheTabChosenLastShowsAgainAtTheNextOpening) {
   }
   ASSERT_TRUE(SelectTab(dialog, Tab::Color));
   PostMessageW(dialog, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(WaitDialogClosed(clock_));
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
 
-  dialog = OpenDialog(clock_, kCommandSettings);
+  dialog = OpenDialog(Clock(), kCommandSettings);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ShownPageTab(dialog), static_cast<int>(Tab::Color));
   EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingTabsId), TCM_GETCURSEL, 0, 0),
@@ -93,7 +85,7 @@ TEST_P(SettingBoxEndingTest, KeepsSavesOrPutsBackTheLiveChange) {
       PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
   }
-  ASSERT_TRUE(WaitDialogClosed(clock_));
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(store::Dword(L"BASE"), c.storedAtOnce);
   ASSERT_EQ(ExitThroughMenu(), 0u);
   EXPECT_EQ(store::Dword(L"BASE"), c.storedAtExit);
@@ -117,7 +109,7 @@ TEST_F(SettingBoxTest, ShowsItsCaptionButtonsAndFiveTabs) {
   HWND tabs = GetDlgItem(dialog, kSettingTabsId);
   EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), kTabCount);
   EXPECT_NE(ExStyle(dialog) & WS_EX_ACCEPTFILES, 0u);
-  EXPECT_FALSE(IsWindowEnabled(clock_)) << "modal to the clock window";
+  EXPECT_FALSE(IsWindowEnabled(Clock())) << "modal to the clock window";
 }
 
 }  // namespace

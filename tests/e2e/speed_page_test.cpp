@@ -32,18 +32,12 @@ struct Click {
 
 class SpeedPageTest : public ZelvaneTest {
  protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
-
   // Starts with the speed and base frame stored and shows the speed page.
   HWND Open(DWORD speed, DWORD base) {
     StoredSettings settings;
     settings.numbers = {{L"Speed", speed}, {L"BASE", base}};
-    clock_ = StartWith(settings);
-    if (!clock_) return nullptr;
-    return OpenSettingsPage(clock_, Tab::Speed);
+    if (!StartWith(settings)) return nullptr;
+    return OpenSettingsPage(Clock(), Tab::Speed);
   }
 
   // Clicks the arrows in turn and waits for the percent field to read `percent`. A click that
@@ -52,8 +46,6 @@ class SpeedPageTest : public ZelvaneTest {
     for (const Click& click : clicks) ClickArrow(PageItem(dialog, click.spinner), click.arrow);
     return WaitUntil([&] { return ControlText(PageItem(dialog, kPercentId)) == percent; });
   }
-
-  HWND clock_ = nullptr;
 };
 
 // What the page shows as it opens, for valid and stored out-of-range speeds, and the first step
@@ -237,19 +229,19 @@ TEST_F(SpeedPageTest, UpAndDownKeysInThePercentFieldStepTheFineSpinner) {
 TEST_F(SpeedPageTest, OkUpdatesTheCaptionThePaceAndTheStore) {
   HWND dialog = Open(97'138'753, 1);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:97.138753%)");
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)");
   ASSERT_TRUE(ClickAndWait(dialog, {{kFineId, Arrow::Up}}, L"97.138754%"));
   EXPECT_EQ(ControlText(PageItem(dialog, kRateId)), L"Time:421.05264%");
-  const FaceLayout face = ExpectedFaceLayout(clock_, 18, 1);
-  EXPECT_LE(CountRowChanges(clock_, face.line2Top(), face.line2Bottom(), 3s), 3)
+  const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
+  EXPECT_LE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 3)
       << "the old pace of one tick in two seconds while the dialog is open";
-  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:97.138753%)") << "until OK";
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)") << "until OK";
 
   ClickControl(GetDlgItem(dialog, IDOK));
-  ASSERT_TRUE(WaitDialogClosed(clock_));
-  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:97.138754%)");
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138754%)");
   EXPECT_EQ(store::Dword(L"Speed"), 97'138'754u);
-  EXPECT_GE(CountRowChanges(clock_, face.line2Top(), face.line2Bottom(), 3s), 6)
+  EXPECT_GE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 6)
       << "about fifteen ticks in three seconds";
 }
 
@@ -260,11 +252,11 @@ TEST_F(SpeedPageTest, CancelRestoresTheSpeed) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(ClickAndWait(dialog, {{kCoarseId, Arrow::Up}, {kFineId, Arrow::Up}}, L"12.355679%"));
   ClickControl(GetDlgItem(dialog, IDCANCEL));
-  ASSERT_TRUE(WaitDialogClosed(clock_));
-  EXPECT_EQ(WindowText(clock_), L"Zelvane - (Speed:12.345678%)");
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:12.345678%)");
   EXPECT_EQ(store::Dword(L"Speed"), 12'345'678u);
 
-  dialog = OpenSettingsPage(clock_, Tab::Speed);
+  dialog = OpenSettingsPage(Clock(), Tab::Speed);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ControlText(PageItem(dialog, kPercentId)), L"12.345678%");
   EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), 5678);

@@ -63,11 +63,6 @@ struct BarClick {
 
 class StartTimePageTest : public ZelvaneTest {
  protected:
-  void TearDown() override {
-    ZelvaneTest::TearDown();
-    ParkPointer();
-  }
-
   // Starts with the start time stored in its two halves and shows the start-time page.
   HWND Open(ClockTicks start, DWORD timeFormat, DWORD language = 0) {
     const auto bits = static_cast<std::uint64_t>(start);
@@ -76,9 +71,8 @@ class StartTimePageTest : public ZelvaneTest {
                         {L"StartTime2", static_cast<DWORD>(bits >> 32)},
                         {L"TimeFormat", timeFormat},
                         {L"Language", language}};
-    clock_ = StartWith(settings);
-    if (!clock_) return nullptr;
-    return OpenSettingsPage(clock_, Tab::Start);
+    if (!StartWith(settings)) return nullptr;
+    return OpenSettingsPage(Clock(), Tab::Start);
   }
 
   std::wstring Text(HWND dialog) const { return ControlText(PageItem(dialog, kStartTextId)); }
@@ -97,8 +91,6 @@ class StartTimePageTest : public ZelvaneTest {
                                      const std::wstring& before) {
     return ClickAndWait(dialog, clicks, [&](const std::wstring& text) { return text != before; });
   }
-
-  HWND clock_ = nullptr;
 };
 
 struct TextCase {
@@ -141,7 +133,7 @@ TEST_F(StartTimePageTest, AYearUpThenDownReturnsExactlyAndOkStoresIt) {
             L"Start Time    1999 5/31 Mon AM 5:37:02.0800    ");
   EXPECT_EQ(ClickAndWaitForChange(dialog, {{kYearBar, Arrow::Down}}, Text(dialog)), before);
   ClickControl(GetDlgItem(dialog, IDOK));
-  ASSERT_TRUE(WaitDialogClosed(clock_));
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(store::Dword(L"StartTime"), static_cast<DWORD>(kStart1998));
   EXPECT_EQ(store::Dword(L"StartTime2"), static_cast<DWORD>(kStart1998 >> 32));
 }
@@ -257,11 +249,11 @@ TEST_F(StartTimePageTest, ComputerTimeThenTheUpperBoundFollowsTheRepaints) {
   ASSERT_TRUE(reset.has_value());
   // Two changes of this computer's line, each a repaint that shows a new second, take the
   // latest repaint past the start.
-  const FaceLayout face = ExpectedFaceLayout(clock_, 18, 1);
+  const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
   for (int change = 0; change < 2; ++change) {
-    const uint64_t shownLine = CaptureClient(clock_).RowsHash(face.line1Top(), face.line1Bottom());
+    const uint64_t shownLine = CaptureClient(Clock()).RowsHash(face.line1Top(), face.line1Bottom());
     ASSERT_TRUE(WaitUntil([&] {
-      return CaptureClient(clock_).RowsHash(face.line1Top(), face.line1Bottom()) != shownLine;
+      return CaptureClient(Clock()).RowsHash(face.line1Top(), face.line1Bottom()) != shownLine;
     }));
   }
   EXPECT_EQ(ShownStart(ClickAndWaitForChange(dialog, {{kTickBar, Arrow::Up}}, text)), *reset + 1);
