@@ -21,6 +21,7 @@
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 #include "tests/support/clock_window_test.h"
+#include "zelvane_version.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(DialogsTest, TopLevelDialogsOwnTheSkinWhileOpenAndShowTheProgramIcon) {
 TEST_F(DialogsTest, AboutBoxShowsItsVersionInBoldItalicType) {
   ASSERT_NE(Open(kAboutBoxTemplate, AboutBoxProc), nullptr);
   HWND version = GetDlgItem(dialog_, IDC_ABOUT_VERSION);
-  EXPECT_EQ(Text(version), "Zelvane\nversion 0.011");
+  EXPECT_EQ(Text(version), ZELVANE_ABOUT_VERSION_TEXT);
   EXPECT_EQ(Text(dialog_), "Zelvane - version");
   for (HWND control : {version, GetDlgItem(dialog_, IDOK)}) {
     const LOGFONTA font = FontOf(control);
@@ -219,7 +220,7 @@ TEST_F(DialogsTest, CtrlDoubleClickShowsTheBuildStampAndAClickTheVersionAgain) {
     SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDC_ABOUT_VERSION, code),
                  reinterpret_cast<LPARAM>(version));
   };
-  const std::string versionText = "Zelvane\nversion 0.011";
+  const std::string versionText = ZELVANE_ABOUT_VERSION_TEXT;
   const std::regex stamp(
       "Date [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\nTime [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
 

@@ -6,12 +6,13 @@
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
+#include "zelvane_version.h"
 
 namespace e2e {
 namespace {
 
 constexpr int kVersionTextId = 201;
-const std::wstring kVersionText = L"Zelvane\nversion 0.011";
+const std::wstring kVersionText = L"" ZELVANE_ABOUT_VERSION_TEXT;
 
 class AboutBoxTest : public ZelvaneTest {
  protected:

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "zelvane_version.h"
+
 namespace expected_resources {
 
 // Resource types, as the numbers that the RT_ names stand for.
@@ -47,16 +49,16 @@ inline constexpr MenuItem kPopMenuItems[] = {
     {152, "Non &Title"}, {0, nullptr}, {102, "E&xit"},
 };
 
-// The version block: file and product version 0.0.1.1.
-inline constexpr DWORD kVersionMS = 0x00000000;
-inline constexpr DWORD kVersionLS = 0x00010001;
+// The version block: file and product version, the project's version.
+inline constexpr DWORD kVersionMS = (ZELVANE_VERSION_MAJOR << 16) | ZELVANE_VERSION_MINOR;
+inline constexpr DWORD kVersionLS = (ZELVANE_VERSION_PATCH << 16) | ZELVANE_VERSION_TWEAK;
 struct VersionText {
   const char* Name;
   const char* Value;
 };
 inline constexpr VersionText kVersionTexts[] = {
-    {"FileVersion", "0.0.1.1"},
-    {"ProductVersion", "0.0.1.1"},
+    {"FileVersion", ZELVANE_VERSION_TEXT},
+    {"ProductVersion", ZELVANE_VERSION_TEXT},
     {"FileDescription", "Zelvane"},
     {"InternalName", "Zelvane"},
 };
