@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the native and the 32-bit Windows targets and runs every test:
-# the unit tests natively and under Wine, a bounded run of the fuzz target of the settings load
-# rules, and the end-to-end tests of the real program under Wine on a virtual display.
+# Sets up the machine, builds the native and the 32-bit Windows targets and the download, and
+# runs every test: the unit tests natively and under Wine, a bounded run of the fuzz target of
+# the settings load rules, the end-to-end tests of the real program under Wine on a virtual
+# display, the size budget of the shipped program and a start of it from the unzipped download.
 # Usage: tools/test.sh            (build trees under ./build; ZELVANE_BUILD=DIR to move them)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +34,8 @@ echo "== windows build"
 cmake -S "$root" -B "$build/win32" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/win32" -j "$jobs"
+echo "== the download"
+cmake --build "$build/win32" --target package
 
 echo "== windows tests under wine"
 "$root/tools/wine-session.sh" "$build/win32" \

@@ -97,7 +97,13 @@ void StoredSettings::Apply() const {
   for (const auto& [name, value] : raw) store::SetRaw(name.c_str(), value);
 }
 
+// The program beside this test program, unless ZELVANE_EXE names another copy of it (the test of
+// the package starts the one unzipped from the download).
 std::wstring ZelvaneProcess::ExePath() {
+  std::array<wchar_t, MAX_PATH> given{};
+  const DWORD givenLength =
+      GetEnvironmentVariableW(L"ZELVANE_EXE", given.data(), static_cast<DWORD>(given.size()));
+  if (givenLength > 0 && givenLength < given.size()) return std::wstring(given.data(), givenLength);
   std::array<wchar_t, MAX_PATH> path{};
   const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
   std::wstring self(path.data(), length);
