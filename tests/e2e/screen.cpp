@@ -61,13 +61,9 @@ int CountRowChanges(HWND window, int top, int bottom, Millis span) {
   return changes;
 }
 
-Capture CaptureClient(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  const int width = client.right;
-  const int height = client.bottom;
+Capture CaptureScreen(RECT area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return {};
 
   BITMAPINFO info{};
@@ -85,7 +81,7 @@ Capture CaptureClient(HWND window) {
   std::vector<COLORREF> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
   if (bitmap) {
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
     GdiFlush();
     const auto* source = static_cast<const uint32_t*>(bits);
     // The bitmap holds 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
@@ -98,6 +94,15 @@ Capture CaptureClient(HWND window) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return Capture(width, height, std::move(pixels));
+}
+
+Capture CaptureClient(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  OffsetRect(&client, origin.x, origin.y);
+  return CaptureScreen(client);
 }
 
 void PaintOver(HWND window, RECT area, COLORREF colour) {

@@ -11,7 +11,8 @@
 
 namespace e2e {
 
-// A copy of the screen pixels of a window's client area, rows from the top.
+// A copy of the screen pixels of a rectangle (a window's client area, or a whole window), rows
+// from the top.
 class Capture {
  public:
   Capture() = default;
@@ -31,6 +32,8 @@ class Capture {
   // Fingerprint of the rows [top, bottom) of the full width, to see whether they changed.
   uint64_t RowsHash(int top, int bottom) const;
 
+  bool operator==(const Capture&) const = default;
+
  private:
   RECT Clip(RECT area) const;
 
@@ -39,6 +42,8 @@ class Capture {
   std::vector<COLORREF> pixels_;
 };
 
+// The pixels that the screen shows in a rectangle of screen coordinates.
+Capture CaptureScreen(RECT area);
 Capture CaptureClient(HWND window);
 
 // How often the client rows [top, bottom) change within `span`, polled as fast as the capture
