@@ -1,5 +1,5 @@
 // The icon and bitmap files under resources/, read the way the Windows loaders read them, with
-// readers of their own so that a fault of the generator's writers cannot hide itself.
+// a reader of the tests' own (tests/support/dib_reader.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,15 +13,17 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/dib_reader.h"
+
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-struct Rgb {
-  int r, g, b;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-  friend auto operator<=>(const Rgb&, const Rgb&) = default;
-};
+using dib_reader::Bytes;
+using dib_reader::ColourAt;
+using dib_reader::Dib;
+using dib_reader::ReadDib;
+using dib_reader::Rgb;
+using dib_reader::U16;
+using dib_reader::U32;
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kGrey{128, 128, 128};
@@ -38,103 +40,18 @@ Bytes ReadResource(const std::string& name) {
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-// Little-endian fields; at() turns a read past the end into a failed test.
-unsigned U16(const Bytes& bytes, std::size_t at) {
-  return bytes.at(at) | static_cast<unsigned>(bytes.at(at + 1)) << 8;
-}
-std::uint32_t U32(const Bytes& bytes, std::size_t at) {
-  return U16(bytes, at) | static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16;
-}
-
-std::size_t Stride(std::size_t width, unsigned bitCount) {
-  return (width * bitCount + 31) / 32 * 4;
-}
-
-// A BITMAPINFOHEADER and what follows it: palette, colour rows and, in an icon, mask rows.
-struct Dib {
-  int width = 0;
-  int height = 0;  // of the picture, not the header's doubled one in icons
-  unsigned bitCount = 0;
-  std::vector<Rgb> palette;
-  std::vector<int> indices;       // top row first, for palette pictures
-  std::vector<int> alpha;         // top row first, for 32-bit pictures
-  std::vector<bool> transparent;  // top row first, from an icon's mask
-  std::size_t size = 0;           // bytes from the header to the end of the last row
-};
-
-Dib ReadDib(const Bytes& bytes, std::size_t at, bool icon) {
-  Dib dib;
-  EXPECT_EQ(U32(bytes, at), 40u) << "header size";
-  dib.width = static_cast<int>(U32(bytes, at + 4));
-  const auto headerHeight = static_cast<int>(U32(bytes, at + 8));
-  dib.height = icon ? headerHeight / 2 : headerHeight;
-  if (icon) {
-    EXPECT_EQ(headerHeight, 2 * dib.width) << "an icon's header counts both bitmaps";
-  }
-  EXPECT_EQ(U16(bytes, at + 12), 1u) << "planes";
-  dib.bitCount = U16(bytes, at + 14);
-  EXPECT_EQ(U32(bytes, at + 16), 0u) << "BI_RGB";
-  // Only what the program's pictures use is read further, and only at a size they could have.
-  if ((dib.bitCount != 4 && dib.bitCount != 8 && dib.bitCount != 32) || dib.width <= 0 ||
-      dib.width > 256 || dib.height <= 0 || dib.height > 256) {
-    ADD_FAILURE() << dib.width << " x " << dib.height << " at " << dib.bitCount << " bits";
-    return dib;
-  }
-  std::size_t colours = U32(bytes, at + 32);
-  if (dib.bitCount <= 8 && colours == 0) colours = std::size_t{1} << dib.bitCount;
-  if (dib.bitCount > 8) {
-    EXPECT_EQ(colours, 0u) << "no palette";
-  }
-  std::size_t p = at + 40;
-  for (std::size_t i = 0; i < colours; ++i, p += 4) {
-    dib.palette.push_back({bytes.at(p + 2), bytes.at(p + 1), bytes.at(p)});
-  }
-
-  const auto w = static_cast<std::size_t>(dib.width), h = static_cast<std::size_t>(dib.height);
-  const std::size_t stride = Stride(w, dib.bitCount);
-  for (std::size_t row = 0; row < h; ++row) {
-    const std::size_t line = p + (h - 1 - row) * stride;  // stored bottom-up
-    for (std::size_t x = 0; x < w; ++x) {
-      if (dib.bitCount == 32) {
-        dib.alpha.push_back(bytes.at(line + 4 * x + 3));
-      } else {
-        const std::size_t bit = x * dib.bitCount;
-        const unsigned shift = 8 - dib.bitCount - bit % 8;
-        const int index = bytes.at(line + bit / 8) >> shift & ((1 << dib.bitCount) - 1);
-        EXPECT_LT(static_cast<std::size_t>(index), colours) << "pixel " << x << "," << row;
-        dib.indices.push_back(index);
-      }
-    }
-  }
-  p += h * stride;
-  if (icon) {
-    const std::size_t maskStride = Stride(w, 1);
-    for (std::size_t row = 0; row < h; ++row) {
-      const std::size_t line = p + (h - 1 - row) * maskStride;
-      for (std::size_t x = 0; x < w; ++x) {
-        dib.transparent.push_back((bytes.at(line + x / 8) >> (7 - x % 8) & 1) != 0);
-      }
-    }
-    p += h * maskStride;
-  }
-  dib.size = p - at;
-  return dib;
-}
-
-Rgb ColourAt(const Dib& dib, int x, int y) {
-  return dib.palette.at(static_cast<std::size_t>(
-      dib.indices.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(dib.width) +
-                     static_cast<std::size_t>(x))));
-}
-
-Dib ReadBmp(const std::string& name) {
-  const Bytes bytes = ReadResource(name);
+// A whole .bmp file: the file header must say where the rows start and where the file ends.
+Dib ReadBmpFile(const Bytes& bytes, const std::string& name) {
   EXPECT_EQ(U16(bytes, 0), 0x4D42u) << name << ": BM";
   EXPECT_EQ(U32(bytes, 2), bytes.size()) << name << ": file size";
   const Dib dib = ReadDib(bytes, 14, false);
   EXPECT_EQ(U32(bytes, 10), 14 + 40 + 4 * dib.palette.size()) << name << ": offset of the rows";
   EXPECT_EQ(14 + dib.size, bytes.size()) << name << ": rows end the file";
   return dib;
+}
+
+Dib ReadBmp(const std::string& name) {
+  return ReadBmpFile(ReadResource(name), name);
 }
 
 struct IconEntry {
