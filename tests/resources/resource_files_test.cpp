@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "tests/support/dib_reader.h"
+#include "tools/resgen/image_files.h"
+#include "tools/resgen/pictures.h"
 
 namespace {
 
@@ -120,19 +122,145 @@ TEST(SkinTile, IsBlackWithThreeGreyStars) {
   }
 }
 
-TEST(Bitmaps, HaveTheirSizesAndDepths) {
+// Every colour of a palette picture, top row first.
+std::vector<Rgb> Colours(const Dib& dib) {
+  std::vector<Rgb> colours;
+  for (int y = 0; y < dib.height; ++y) {
+    for (int x = 0; x < dib.width; ++x) colours.push_back(ColourAt(dib, x, y));
+  }
+  return colours;
+}
+
+std::vector<Rgb> Colours(const resgen::IndexedPicture& picture) {
+  std::vector<Rgb> colours;
+  for (std::uint8_t index : picture.pixels) {
+    const resgen::Rgb colour = picture.palette.at(index);
+    colours.push_back({colour.r, colour.g, colour.b});
+  }
+  return colours;
+}
+
+// The two dialog pictures are stored compressed, with just the colours they use; the skin tile
+// keeps its plain rows and the full standard palette.
+TEST(Bitmaps, HaveTheirSizesDepthsAndPalettes) {
   struct Case {
     const char* name;
     int width, height;
-    unsigned bitCount;
+    unsigned bitCount, compression;
   };
-  for (const Case& c : {Case{"zelv.bmp", 8, 8, 4}, Case{"about.bmp", 56, 146, 8},
-                        Case{"outline5.bmp", 165, 85, 8}}) {
+  for (const Case& c : {Case{"zelv.bmp", 8, 8, 4, dib_reader::kPlainRows},
+                        Case{"about.bmp", 56, 146, 8, dib_reader::kRle8Rows},
+                        Case{"outline5.bmp", 165, 85, 8, dib_reader::kRle8Rows}}) {
     const Dib bitmap = ReadBmp(c.name);
     EXPECT_EQ(bitmap.width, c.width) << c.name;
     EXPECT_EQ(bitmap.height, c.height) << c.name;
     EXPECT_EQ(bitmap.bitCount, c.bitCount) << c.name;
-    EXPECT_EQ(bitmap.palette.size(), std::size_t{1} << c.bitCount) << c.name;
+    EXPECT_EQ(bitmap.compression, c.compression) << c.name;
+    if (c.compression == dib_reader::kPlainRows) {
+      EXPECT_EQ(bitmap.palette.size(), std::size_t{1} << c.bitCount) << c.name;
+    } else {
+      const std::vector<Rgb> shown = Colours(bitmap);
+      const std::set<Rgb> palette(bitmap.palette.begin(), bitmap.palette.end());
+      EXPECT_EQ(palette.size(), bitmap.palette.size()) << c.name << ": a colour twice";
+      EXPECT_EQ(std::set<Rgb>(shown.begin(), shown.end()), palette)
+          << c.name << ": the palette holds just the colours in use";
+    }
+  }
+}
+
+// What each committed bitmap decodes to is the generator's picture, pixel for pixel: the
+// encoding loses nothing.
+TEST(Bitmaps, DecodeToThePicturesTheyWereMadeFrom) {
+  struct Case {
+    const char* name;
+    resgen::IndexedPicture (*picture)();
+  };
+  for (const Case& c : {Case{"zelv.bmp", resgen::SkinTile}, Case{"about.bmp", resgen::AboutPicture},
+                        Case{"outline5.bmp", resgen::OutlinePicture}}) {
+    const Dib bitmap = ReadBmp(c.name);
+    const resgen::IndexedPicture picture = c.picture();
+    ASSERT_EQ(bitmap.width, picture.width) << c.name;
+    ASSERT_EQ(bitmap.height, picture.height) << c.name;
+    const std::vector<Rgb> decoded = Colours(bitmap), drawn = Colours(picture);
+    const auto first = std::mismatch(decoded.begin(), decoded.end(), drawn.begin()).first;
+    EXPECT_TRUE(first == decoded.end())
+        << c.name << ": first wrong pixel " << (first - decoded.begin()) % bitmap.width << ","
+        << (first - decoded.begin()) / bitmap.width;
+  }
+}
+
+// The base page's picture stands on the dialogs' own ground: away from the ellipse, each corner
+// shows the skin tile repeated from the picture's top left corner. Read the wrong way up or
+// round, the stars would not fall on the tile's.
+TEST(Bitmaps, OutlinePictureShowsTheSkinTileInItsCorners) {
+  const Dib tile = ReadBmp("zelv.bmp");
+  const Dib outline = ReadBmp("outline5.bmp");
+  ASSERT_EQ(outline.width, 165);
+  ASSERT_EQ(outline.height, 85);
+  for (const auto& [left, top] : {std::pair{0, 0}, {157, 0}, {0, 77}, {157, 77}}) {
+    for (int y = top; y < top + 8; ++y) {
+      for (int x = left; x < left + 8; ++x) {
+        EXPECT_EQ(ColourAt(outline, x, y), ColourAt(tile, x % 8, y % 8)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// The run-length encoder on the rows that test its choices, read back by the tests' reader;
+// imageSize is the shortest encoding, worked out by hand.
+TEST(Rle8BmpFile, RoundTripsTheEdgesOfItsRuns) {
+  const auto repeat = [](std::vector<std::uint8_t> pattern, std::size_t count) {
+    std::vector<std::uint8_t> pixels;
+    for (std::size_t i = 0; i < count; ++i) pixels.push_back(pattern[i % pattern.size()]);
+    return pixels;
+  };
+  std::vector<std::uint8_t> different(256);
+  for (std::size_t i = 0; i < different.size(); ++i) different[i] = static_cast<std::uint8_t>(i);
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<std::uint8_t> pixels;  // top row first
+    std::uint32_t imageSize;
+  };
+  // A run is 2 bytes, an absolute run 2 + its pixels + 1 when they are odd, an end of line and
+  // the end of bitmap 2 each.
+  const Case cases[] = {
+      {"a single pixel", 1, 1, {5}, 2 + 2 + 2},
+      {"a row of one colour", 16, 1, repeat({9}, 16), 2 + 2 + 2},
+      {"a run longer than 255 pixels, in two", 256, 1, repeat({9}, 256), 2 + 2 + 2 + 2},
+      {"two pixels, too few for an absolute run", 2, 1, {1, 2}, 2 + 2 + 2 + 2},
+      {"alternating pixels in one absolute run", 10, 1, repeat({1, 2}, 10), 12 + 2 + 2},
+      {"an odd absolute run with its pad", 7, 1, repeat({1, 2}, 7), 10 + 2 + 2},
+      // 256 different pixels: two absolute runs of even lengths, or one and two single runs.
+      {"more different pixels than one absolute run holds", 256, 1, different, 260 + 2 + 2},
+      {"rows of an odd width, each ended, the top one first",
+       5,
+       3,
+       {3, 3, 3, 4, 6, /**/ 6, 6, 6, 6, 6, /**/ 3, 4, 6, 3, 4},
+       (6 + 2) + (2 + 2) + (8 + 2) + 2},
+      {"a palette used sparsely, cut to the colours in use",
+       4,
+       2,
+       {200, 200, 7, 255, /**/ 255, 255, 255, 255},
+       (6 + 2) + (2 + 2) + 2},
+  };
+  std::vector<resgen::Rgb> palette;  // 256 different colours
+  for (int i = 0; i < 256; ++i) {
+    palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                       static_cast<std::uint8_t>(i / 2)});
+  }
+  for (const Case& c : cases) {
+    const resgen::IndexedPicture picture{c.width, c.height, palette, c.pixels};
+    const Bytes file = resgen::Rle8BmpFile(picture);
+    const Dib bitmap = ReadBmpFile(file, c.name);
+    ASSERT_EQ(bitmap.width, c.width) << c.name;
+    ASSERT_EQ(bitmap.height, c.height) << c.name;
+    EXPECT_EQ(bitmap.compression, dib_reader::kRle8Rows) << c.name;
+    EXPECT_EQ(U32(file, 14 + 20), c.imageSize) << c.name << ": biSizeImage";
+    EXPECT_EQ(bitmap.palette.size(),
+              std::set<std::uint8_t>(c.pixels.begin(), c.pixels.end()).size())
+        << c.name << ": colours in the palette";
+    EXPECT_EQ(Colours(bitmap), Colours(picture)) << c.name;
   }
 }
 
