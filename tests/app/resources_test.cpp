@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstddef>
-#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -75,28 +73,6 @@ TEST(Resources, IconHasSmallAndLargeImages) {
   }
 }
 
-// Each pixel of the bitmap, rows from the top, as a COLORREF; empty if it cannot be read.
-std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // rows from the top
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) *
-                                  static_cast<std::size_t>(height));
-  const WindowContext screen(nullptr);
-  if (GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(height), rows.data(), &info,
-                DIB_RGB_COLORS) != height) {
-    return {};
-  }
-  // The rows hold 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
-  std::vector<COLORREF> pixels;
-  for (std::uint32_t p : rows) pixels.push_back(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
-  return pixels;
-}
-
 // The bitmaps as the platform itself makes pictures of them: LoadBitmapA, as the dialogs load
 // the skin tile, and LoadImageA without flags, as a static control of style SS_BITMAP loads its
 // picture, each give a bitmap of the display's format (a DIB section could not take compressed
@@ -134,7 +110,7 @@ TEST(Resources, BitmapsLoadAsThePicturesTheirBytesHold) {
       EXPECT_EQ(shape.bmHeight, picture.height);
       EXPECT_EQ(shape.bmBits, nullptr) << "a bitmap of the display's format, not a DIB section";
       EXPECT_TRUE(resource_pictures::SamePixels(
-          BitmapPixels(bitmap.Get(), picture.width, picture.height), expected));
+          resource_pictures::BitmapPixels(bitmap.Get(), picture.width, picture.height), expected));
     }
   }
 }

@@ -179,17 +179,6 @@ HWND PictureControl(HWND holder) {
   return nullptr;
 }
 
-BITMAPINFO TopDownRows(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 class MemoryContext {
  public:
   MemoryContext() : dc_(CreateCompatibleDC(nullptr)) {}
@@ -218,7 +207,7 @@ resource_pictures::Picture AsPainted(const resource_pictures::Picture& picture, 
   for (COLORREF p : picture.pixels) {
     rows.push_back(uint32_t{GetRValue(p)} << 16 | uint32_t{GetGValue(p)} << 8 | GetBValue(p));
   }
-  const BITMAPINFO sourceRows = TopDownRows(picture.width, picture.height);
+  const BITMAPINFO sourceRows = resource_pictures::TopDownRows(picture.width, picture.height);
   SetDIBits(screen.Get(), source.Get(), 0, static_cast<UINT>(picture.height), rows.data(),
             &sourceRows, DIB_RGB_COLORS);
   const GdiObject<HBITMAP> target(CreateCompatibleBitmap(screen.Get(), width, height));
@@ -228,13 +217,7 @@ resource_pictures::Picture AsPainted(const resource_pictures::Picture& picture, 
     StretchBlt(to.Get(), 0, 0, width, height, from.Get(), 0, 0, picture.width, picture.height,
                SRCCOPY);
   }
-  rows.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  BITMAPINFO targetRows = TopDownRows(width, height);
-  GetDIBits(screen.Get(), target.Get(), 0, static_cast<UINT>(height), rows.data(), &targetRows,
-            DIB_RGB_COLORS);
-  resource_pictures::Picture painted{width, height, {}};
-  for (uint32_t p : rows) painted.pixels.push_back(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
-  return painted;
+  return {width, height, resource_pictures::BitmapPixels(target.Get(), width, height)};
 }
 
 std::vector<COLORREF> Pixels(const Capture& shot) {

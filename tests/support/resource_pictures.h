@@ -1,7 +1,8 @@
 #pragma once
 // The program's bitmap resources as the tests' own reader decodes them (tests/support/
-// dib_reader.h), and a comparison of pixels that names the first one wrong. Shared by the test
-// of the bitmaps as the platform loads them and the end-to-end test of the dialogs' pictures.
+// dib_reader.h), the pixels of a bitmap read back, and a comparison of pixels that names the
+// first one wrong. Shared by the test of the bitmaps as the platform loads them and the
+// end-to-end test of the dialogs' pictures.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/gdi_owners.h"
 #include "tests/support/dib_reader.h"
 
 namespace resource_pictures {
@@ -41,6 +43,34 @@ inline Picture Decoded(HMODULE module, const char* name) {
     }
   }
   return picture;
+}
+
+// The header of 32-bit rows from the top (0x00RRGGBB), as GetDIBits and SetDIBits take them.
+inline BITMAPINFO TopDownRows(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// Each pixel of a bitmap of any format that no device context holds, rows from the top; empty
+// if it cannot be read.
+inline std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int width, int height) {
+  BITMAPINFO info = TopDownRows(width, height);
+  std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) *
+                                  static_cast<std::size_t>(height));
+  HDC screen = GetDC(nullptr);
+  const int read =
+      GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), rows.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (read != height) return {};
+  std::vector<COLORREF> pixels;
+  for (std::uint32_t p : rows) pixels.push_back(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
+  return pixels;
 }
 
 // Whether `shown` (rows from the top) is the picture, pixel for pixel.
