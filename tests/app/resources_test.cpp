@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/gdi_owners.h"
 #include "tests/support/expected_resources.h"
+#include "tests/support/resource_pictures.h"
 
 namespace {
 using namespace expected_resources;
@@ -68,6 +70,48 @@ TEST(Resources, IconHasSmallAndLargeImages) {
     auto icon = static_cast<HICON>(LoadImageA(module, "zelv", IMAGE_ICON, size, size, 0));
     EXPECT_NE(icon, nullptr) << size;
     if (icon != nullptr) DestroyIcon(icon);
+  }
+}
+
+// The bitmaps as the platform itself makes pictures of them: LoadBitmapA, as the dialogs load
+// the skin tile, and LoadImageA without flags, as a static control of style SS_BITMAP loads its
+// picture, each give a bitmap of the display's format (a DIB section could not take compressed
+// rows). Read back, each shows what the tests' reader decodes from the same resource bytes:
+// the plain rows of the tile and the run-length encoded ones of the dialogs' pictures.
+TEST(Resources, BitmapsLoadAsThePicturesTheirBytesHold) {
+  struct Loader {
+    const char* how;
+    HBITMAP (*load)(HMODULE, const char*);
+  };
+  const Loader loaders[] = {
+      {"LoadBitmapA", [](HMODULE module, const char* name) { return LoadBitmapA(module, name); }},
+      {"LoadImageA",
+       [](HMODULE module, const char* name) {
+         return static_cast<HBITMAP>(LoadImageA(module, name, IMAGE_BITMAP, 0, 0, 0));
+       }},
+  };
+  struct Picture {
+    const char* name;
+    int width, height;
+  };
+  HMODULE module = GetModuleHandleA(nullptr);
+  for (const Picture& picture :
+       {Picture{"ZELV", 8, 8}, Picture{"ABOUT", 56, 146}, Picture{"OUTLINE5", 165, 85}}) {
+    const resource_pictures::Picture expected = resource_pictures::Decoded(module, picture.name);
+    ASSERT_EQ(expected.width, picture.width) << picture.name;
+    ASSERT_EQ(expected.height, picture.height) << picture.name;
+    for (const Loader& loader : loaders) {
+      SCOPED_TRACE(std::string(picture.name) + " by " + loader.how);
+      const GdiObject<HBITMAP> bitmap(loader.load(module, picture.name));
+      ASSERT_NE(bitmap.Get(), nullptr);
+      BITMAP shape{};
+      ASSERT_NE(GetObjectA(bitmap.Get(), sizeof shape, &shape), 0);
+      EXPECT_EQ(shape.bmWidth, picture.width);
+      EXPECT_EQ(shape.bmHeight, picture.height);
+      EXPECT_EQ(shape.bmBits, nullptr) << "a bitmap of the display's format, not a DIB section";
+      EXPECT_TRUE(resource_pictures::SamePixels(
+          resource_pictures::BitmapPixels(bitmap.Get(), picture.width, picture.height), expected));
+    }
   }
 }
 

@@ -1,16 +1,24 @@
 // The program's resources as a user's system finds them in Zelvane.exe: which there are, the
 // popup menu, the version block and the icon, against the table that the test of the script
 // shares (tests/support/expected_resources.h). Loaded as data, since another process's menu
-// cannot be read.
+// cannot be read. And the dialogs' pictures as the running program shows them.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/gdi_owners.h"
+#include "tests/e2e/dialogs.h"
 #include "tests/e2e/driver.h"
+#include "tests/e2e/fixture.h"
 #include "tests/e2e/screen.h"
 #include "tests/support/expected_resources.h"
+#include "tests/support/resource_pictures.h"
 
 namespace e2e {
 namespace {
@@ -145,6 +153,121 @@ TEST_F(ResourcesTest, IconZelvHasSmallAndLargeImages) {
   EXPECT_TRUE(small) << "16 x 16";
   EXPECT_TRUE(large) << "32 x 32";
 }
+
+// The dialogs' pictures as the user sees them: the About box's "ABOUT" and the base page's
+// "OUTLINE5", each in a static control of style SS_BITMAP that the platform fills from the
+// program's resources itself, show on screen the pixels that the tests' reader decodes from the
+// bytes of that resource in Zelvane.exe.
+struct PictureCase {
+  const char* name;  // of the bitmap resource
+  HWND (*open)(HWND clock);
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The one static control of style SS_BITMAP among the children of `holder`, or null.
+HWND PictureControl(HWND holder) {
+  for (HWND child = GetWindow(holder, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    std::array<wchar_t, 16> name{};
+    GetClassNameW(child, name.data(), static_cast<int>(name.size()));
+    if (_wcsicmp(name.data(), L"Static") == 0 && (Style(child) & SS_TYPEMASK) == SS_BITMAP) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+class MemoryContext {
+ public:
+  MemoryContext() : dc_(CreateCompatibleDC(nullptr)) {}
+  MemoryContext(const MemoryContext&) = delete;
+  MemoryContext& operator=(const MemoryContext&) = delete;
+  ~MemoryContext() {
+    if (dc_ != nullptr) DeleteDC(dc_);
+  }
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+// The picture as the control paints it over a client area of width x height: its bitmap
+// stretched with StretchBlt in a device context's default mode. Where the client area has the
+// picture's size, that is the picture itself; Wine sizes the control's window, not its client
+// area, to the bitmap, so that a static edge takes a pixel off each side.
+resource_pictures::Picture AsPainted(const resource_pictures::Picture& picture, int width,
+                                     int height) {
+  const WindowContext screen(nullptr);
+  // The picture's own bitmap, from plain rows: the platform decodes nothing here.
+  const GdiObject<HBITMAP> source(
+      CreateCompatibleBitmap(screen.Get(), picture.width, picture.height));
+  std::vector<uint32_t> rows;
+  for (COLORREF p : picture.pixels) {
+    rows.push_back(uint32_t{GetRValue(p)} << 16 | uint32_t{GetGValue(p)} << 8 | GetBValue(p));
+  }
+  const BITMAPINFO sourceRows = resource_pictures::TopDownRows(picture.width, picture.height);
+  SetDIBits(screen.Get(), source.Get(), 0, static_cast<UINT>(picture.height), rows.data(),
+            &sourceRows, DIB_RGB_COLORS);
+  const GdiObject<HBITMAP> target(CreateCompatibleBitmap(screen.Get(), width, height));
+  {
+    const MemoryContext from, to;
+    const SelectedObject fromBitmap(from.Get(), source.Get()), toBitmap(to.Get(), target.Get());
+    StretchBlt(to.Get(), 0, 0, width, height, from.Get(), 0, 0, picture.width, picture.height,
+               SRCCOPY);
+  }
+  return {width, height, resource_pictures::BitmapPixels(target.Get(), width, height)};
+}
+
+std::vector<COLORREF> Pixels(const Capture& shot) {
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) pixels.push_back(shot.At(x, y));
+  }
+  return pixels;
+}
+
+class DialogPictureTest : public ZelvaneTest, public testing::WithParamInterface<PictureCase> {};
+
+TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
+  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr) << "error " << GetLastError();
+  const resource_pictures::Picture picture = resource_pictures::Decoded(module, GetParam().name);
+  FreeLibrary(module);
+  ASSERT_FALSE(picture.pixels.empty());
+
+  ASSERT_NE(StartWith({}), nullptr);
+  HWND holder = GetParam().open(Clock());
+  ASSERT_NE(holder, nullptr);
+  HWND control = PictureControl(holder);
+  ASSERT_NE(control, nullptr);
+  RECT client{};
+  GetClientRect(control, &client);
+  // At least all of the picture but its edge's pixels, and never larger than the picture.
+  EXPECT_GE(client.right, picture.width - 2);
+  EXPECT_LE(client.right, picture.width);
+  EXPECT_GE(client.bottom, picture.height - 2);
+  EXPECT_LE(client.bottom, picture.height);
+  const resource_pictures::Picture expected = AsPainted(picture, client.right, client.bottom);
+  // The control paints once its dialog shows, maybe after the dialog is found.
+  EXPECT_TRUE(WaitUntil([&] {
+    return static_cast<bool>(
+        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
+  })) << resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected).message();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogPictureTest,
+    testing::Values(PictureCase{"ABOUT",
+                                [](HWND clock) { return OpenDialog(clock, kCommandAbout); }},
+                    PictureCase{"OUTLINE5",
+                                [](HWND clock) {
+                                  HWND settings = OpenSettingsPage(clock, Tab::This);
+                                  return settings != nullptr ? CurrentPage(settings) : nullptr;
+                                }}),
+    [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
 
 // Wine has no Arial, the clock's default face; the prefix puts Liberation Sans, which has its
 // metrics, in its place, at the exact cell height the clock asks for.

@@ -1,5 +1,5 @@
 // The icon and bitmap files under resources/, read the way the Windows loaders read them, with
-// readers of their own so that a fault of the generator's writers cannot hide itself.
+// a reader of the tests' own (tests/support/dib_reader.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,15 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/dib_reader.h"
+#include "tools/resgen/image_files.h"
+#include "tools/resgen/pictures.h"
+
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-struct Rgb {
-  int r, g, b;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-  friend auto operator<=>(const Rgb&, const Rgb&) = default;
-};
+using dib_reader::Bytes;
+using dib_reader::ColourAt;
+using dib_reader::Dib;
+using dib_reader::ReadDib;
+using dib_reader::Rgb;
+using dib_reader::U16;
+using dib_reader::U32;
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kGrey{128, 128, 128};
@@ -38,103 +42,18 @@ Bytes ReadResource(const std::string& name) {
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-// Little-endian fields; at() turns a read past the end into a failed test.
-unsigned U16(const Bytes& bytes, std::size_t at) {
-  return bytes.at(at) | static_cast<unsigned>(bytes.at(at + 1)) << 8;
-}
-std::uint32_t U32(const Bytes& bytes, std::size_t at) {
-  return U16(bytes, at) | static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16;
-}
-
-std::size_t Stride(std::size_t width, unsigned bitCount) {
-  return (width * bitCount + 31) / 32 * 4;
-}
-
-// A BITMAPINFOHEADER and what follows it: palette, colour rows and, in an icon, mask rows.
-struct Dib {
-  int width = 0;
-  int height = 0;  // of the picture, not the header's doubled one in icons
-  unsigned bitCount = 0;
-  std::vector<Rgb> palette;
-  std::vector<int> indices;       // top row first, for palette pictures
-  std::vector<int> alpha;         // top row first, for 32-bit pictures
-  std::vector<bool> transparent;  // top row first, from an icon's mask
-  std::size_t size = 0;           // bytes from the header to the end of the last row
-};
-
-Dib ReadDib(const Bytes& bytes, std::size_t at, bool icon) {
-  Dib dib;
-  EXPECT_EQ(U32(bytes, at), 40u) << "header size";
-  dib.width = static_cast<int>(U32(bytes, at + 4));
-  const auto headerHeight = static_cast<int>(U32(bytes, at + 8));
-  dib.height = icon ? headerHeight / 2 : headerHeight;
-  if (icon) {
-    EXPECT_EQ(headerHeight, 2 * dib.width) << "an icon's header counts both bitmaps";
-  }
-  EXPECT_EQ(U16(bytes, at + 12), 1u) << "planes";
-  dib.bitCount = U16(bytes, at + 14);
-  EXPECT_EQ(U32(bytes, at + 16), 0u) << "BI_RGB";
-  // Only what the program's pictures use is read further, and only at a size they could have.
-  if ((dib.bitCount != 4 && dib.bitCount != 8 && dib.bitCount != 32) || dib.width <= 0 ||
-      dib.width > 256 || dib.height <= 0 || dib.height > 256) {
-    ADD_FAILURE() << dib.width << " x " << dib.height << " at " << dib.bitCount << " bits";
-    return dib;
-  }
-  std::size_t colours = U32(bytes, at + 32);
-  if (dib.bitCount <= 8 && colours == 0) colours = std::size_t{1} << dib.bitCount;
-  if (dib.bitCount > 8) {
-    EXPECT_EQ(colours, 0u) << "no palette";
-  }
-  std::size_t p = at + 40;
-  for (std::size_t i = 0; i < colours; ++i, p += 4) {
-    dib.palette.push_back({bytes.at(p + 2), bytes.at(p + 1), bytes.at(p)});
-  }
-
-  const auto w = static_cast<std::size_t>(dib.width), h = static_cast<std::size_t>(dib.height);
-  const std::size_t stride = Stride(w, dib.bitCount);
-  for (std::size_t row = 0; row < h; ++row) {
-    const std::size_t line = p + (h - 1 - row) * stride;  // stored bottom-up
-    for (std::size_t x = 0; x < w; ++x) {
-      if (dib.bitCount == 32) {
-        dib.alpha.push_back(bytes.at(line + 4 * x + 3));
-      } else {
-        const std::size_t bit = x * dib.bitCount;
-        const unsigned shift = 8 - dib.bitCount - bit % 8;
-        const int index = bytes.at(line + bit / 8) >> shift & ((1 << dib.bitCount) - 1);
-        EXPECT_LT(static_cast<std::size_t>(index), colours) << "pixel " << x << "," << row;
-        dib.indices.push_back(index);
-      }
-    }
-  }
-  p += h * stride;
-  if (icon) {
-    const std::size_t maskStride = Stride(w, 1);
-    for (std::size_t row = 0; row < h; ++row) {
-      const std::size_t line = p + (h - 1 - row) * maskStride;
-      for (std::size_t x = 0; x < w; ++x) {
-        dib.transparent.push_back((bytes.at(line + x / 8) >> (7 - x % 8) & 1) != 0);
-      }
-    }
-    p += h * maskStride;
-  }
-  dib.size = p - at;
-  return dib;
-}
-
-Rgb ColourAt(const Dib& dib, int x, int y) {
-  return dib.palette.at(static_cast<std::size_t>(
-      dib.indices.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(dib.width) +
-                     static_cast<std::size_t>(x))));
-}
-
-Dib ReadBmp(const std::string& name) {
-  const Bytes bytes = ReadResource(name);
+// A whole .bmp file: the file header must say where the rows start and where the file ends.
+Dib ReadBmpFile(const Bytes& bytes, const std::string& name) {
   EXPECT_EQ(U16(bytes, 0), 0x4D42u) << name << ": BM";
   EXPECT_EQ(U32(bytes, 2), bytes.size()) << name << ": file size";
   const Dib dib = ReadDib(bytes, 14, false);
   EXPECT_EQ(U32(bytes, 10), 14 + 40 + 4 * dib.palette.size()) << name << ": offset of the rows";
   EXPECT_EQ(14 + dib.size, bytes.size()) << name << ": rows end the file";
   return dib;
+}
+
+Dib ReadBmp(const std::string& name) {
+  return ReadBmpFile(ReadResource(name), name);
 }
 
 struct IconEntry {
@@ -203,19 +122,145 @@ TEST(SkinTile, IsBlackWithThreeGreyStars) {
   }
 }
 
-TEST(Bitmaps, HaveTheirSizesAndDepths) {
+// Every colour of a palette picture, top row first.
+std::vector<Rgb> Colours(const Dib& dib) {
+  std::vector<Rgb> colours;
+  for (int y = 0; y < dib.height; ++y) {
+    for (int x = 0; x < dib.width; ++x) colours.push_back(ColourAt(dib, x, y));
+  }
+  return colours;
+}
+
+std::vector<Rgb> Colours(const resgen::IndexedPicture& picture) {
+  std::vector<Rgb> colours;
+  for (std::uint8_t index : picture.pixels) {
+    const resgen::Rgb colour = picture.palette.at(index);
+    colours.push_back({colour.r, colour.g, colour.b});
+  }
+  return colours;
+}
+
+// The two dialog pictures are stored compressed, with just the colours they use; the skin tile
+// keeps its plain rows and the full standard palette.
+TEST(Bitmaps, HaveTheirSizesDepthsAndPalettes) {
   struct Case {
     const char* name;
     int width, height;
-    unsigned bitCount;
+    unsigned bitCount, compression;
   };
-  for (const Case& c : {Case{"zelv.bmp", 8, 8, 4}, Case{"about.bmp", 56, 146, 8},
-                        Case{"outline5.bmp", 165, 85, 8}}) {
+  for (const Case& c : {Case{"zelv.bmp", 8, 8, 4, dib_reader::kPlainRows},
+                        Case{"about.bmp", 56, 146, 8, dib_reader::kRle8Rows},
+                        Case{"outline5.bmp", 165, 85, 8, dib_reader::kRle8Rows}}) {
     const Dib bitmap = ReadBmp(c.name);
     EXPECT_EQ(bitmap.width, c.width) << c.name;
     EXPECT_EQ(bitmap.height, c.height) << c.name;
     EXPECT_EQ(bitmap.bitCount, c.bitCount) << c.name;
-    EXPECT_EQ(bitmap.palette.size(), std::size_t{1} << c.bitCount) << c.name;
+    EXPECT_EQ(bitmap.compression, c.compression) << c.name;
+    if (c.compression == dib_reader::kPlainRows) {
+      EXPECT_EQ(bitmap.palette.size(), std::size_t{1} << c.bitCount) << c.name;
+    } else {
+      const std::vector<Rgb> shown = Colours(bitmap);
+      const std::set<Rgb> palette(bitmap.palette.begin(), bitmap.palette.end());
+      EXPECT_EQ(palette.size(), bitmap.palette.size()) << c.name << ": a colour twice";
+      EXPECT_EQ(std::set<Rgb>(shown.begin(), shown.end()), palette)
+          << c.name << ": the palette holds just the colours in use";
+    }
+  }
+}
+
+// What each committed bitmap decodes to is the generator's picture, pixel for pixel: the
+// encoding loses nothing.
+TEST(Bitmaps, DecodeToThePicturesTheyWereMadeFrom) {
+  struct Case {
+    const char* name;
+    resgen::IndexedPicture (*picture)();
+  };
+  for (const Case& c : {Case{"zelv.bmp", resgen::SkinTile}, Case{"about.bmp", resgen::AboutPicture},
+                        Case{"outline5.bmp", resgen::OutlinePicture}}) {
+    const Dib bitmap = ReadBmp(c.name);
+    const resgen::IndexedPicture picture = c.picture();
+    ASSERT_EQ(bitmap.width, picture.width) << c.name;
+    ASSERT_EQ(bitmap.height, picture.height) << c.name;
+    const std::vector<Rgb> decoded = Colours(bitmap), drawn = Colours(picture);
+    const auto first = std::mismatch(decoded.begin(), decoded.end(), drawn.begin()).first;
+    EXPECT_TRUE(first == decoded.end())
+        << c.name << ": first wrong pixel " << (first - decoded.begin()) % bitmap.width << ","
+        << (first - decoded.begin()) / bitmap.width;
+  }
+}
+
+// The base page's picture stands on the dialogs' own ground: away from the ellipse, each corner
+// shows the skin tile repeated from the picture's top left corner. Read the wrong way up or
+// round, the stars would not fall on the tile's.
+TEST(Bitmaps, OutlinePictureShowsTheSkinTileInItsCorners) {
+  const Dib tile = ReadBmp("zelv.bmp");
+  const Dib outline = ReadBmp("outline5.bmp");
+  ASSERT_EQ(outline.width, 165);
+  ASSERT_EQ(outline.height, 85);
+  for (const auto& [left, top] : {std::pair{0, 0}, {157, 0}, {0, 77}, {157, 77}}) {
+    for (int y = top; y < top + 8; ++y) {
+      for (int x = left; x < left + 8; ++x) {
+        EXPECT_EQ(ColourAt(outline, x, y), ColourAt(tile, x % 8, y % 8)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// The run-length encoder on the rows that test its choices, read back by the tests' reader;
+// imageSize is the shortest encoding, worked out by hand.
+TEST(Rle8BmpFile, RoundTripsTheEdgesOfItsRuns) {
+  const auto repeat = [](std::vector<std::uint8_t> pattern, std::size_t count) {
+    std::vector<std::uint8_t> pixels;
+    for (std::size_t i = 0; i < count; ++i) pixels.push_back(pattern[i % pattern.size()]);
+    return pixels;
+  };
+  std::vector<std::uint8_t> different(256);
+  for (std::size_t i = 0; i < different.size(); ++i) different[i] = static_cast<std::uint8_t>(i);
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<std::uint8_t> pixels;  // top row first
+    std::uint32_t imageSize;
+  };
+  // A run is 2 bytes, an absolute run 2 + its pixels + 1 when they are odd, an end of line and
+  // the end of bitmap 2 each.
+  const Case cases[] = {
+      {"a single pixel", 1, 1, {5}, 2 + 2 + 2},
+      {"a row of one colour", 16, 1, repeat({9}, 16), 2 + 2 + 2},
+      {"a run longer than 255 pixels, in two", 256, 1, repeat({9}, 256), 2 + 2 + 2 + 2},
+      {"two pixels, too few for an absolute run", 2, 1, {1, 2}, 2 + 2 + 2 + 2},
+      {"alternating pixels in one absolute run", 10, 1, repeat({1, 2}, 10), 12 + 2 + 2},
+      {"an odd absolute run with its pad", 7, 1, repeat({1, 2}, 7), 10 + 2 + 2},
+      // 256 different pixels: two absolute runs of even lengths, or one and two single runs.
+      {"more different pixels than one absolute run holds", 256, 1, different, 260 + 2 + 2},
+      {"rows of an odd width, each ended, the top one first",
+       5,
+       3,
+       {3, 3, 3, 4, 6, /**/ 6, 6, 6, 6, 6, /**/ 3, 4, 6, 3, 4},
+       (6 + 2) + (2 + 2) + (8 + 2) + 2},
+      {"a palette used sparsely, cut to the colours in use",
+       4,
+       2,
+       {200, 200, 7, 255, /**/ 255, 255, 255, 255},
+       (6 + 2) + (2 + 2) + 2},
+  };
+  std::vector<resgen::Rgb> palette;  // 256 different colours
+  for (int i = 0; i < 256; ++i) {
+    palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                       static_cast<std::uint8_t>(i / 2)});
+  }
+  for (const Case& c : cases) {
+    const resgen::IndexedPicture picture{c.width, c.height, palette, c.pixels};
+    const Bytes file = resgen::Rle8BmpFile(picture);
+    const Dib bitmap = ReadBmpFile(file, c.name);
+    ASSERT_EQ(bitmap.width, c.width) << c.name;
+    ASSERT_EQ(bitmap.height, c.height) << c.name;
+    EXPECT_EQ(bitmap.compression, dib_reader::kRle8Rows) << c.name;
+    EXPECT_EQ(U32(file, 14 + 20), c.imageSize) << c.name << ": biSizeImage";
+    EXPECT_EQ(bitmap.palette.size(),
+              std::set<std::uint8_t>(c.pixels.begin(), c.pixels.end()).size())
+        << c.name << ": colours in the palette";
+    EXPECT_EQ(Colours(bitmap), Colours(picture)) << c.name;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "tools/resgen/image_files.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 
 namespace resgen {
@@ -10,6 +12,18 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kIconDirectorySize = 6;
 constexpr std::uint32_t kIconEntrySize = 16;
+
+// biCompression: BI_RGB and BI_RLE8.
+constexpr std::uint32_t kPlainRows = 0;
+constexpr std::uint32_t kRle8Rows = 1;
+
+// A count byte of 0 escapes: the next byte ends the line, ends the bitmap, moves the position
+// (never written here) or, from 3 on, counts the pixels of an absolute run.
+constexpr unsigned kEscape = 0;
+constexpr unsigned kEndOfLine = 0;
+constexpr unsigned kEndOfBitmap = 1;
+constexpr int kShortestAbsoluteRun = 3;
+constexpr int kLongestRun = 255;  // either kind: the count is one byte
 
 void Put8(Bytes& out, unsigned value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -36,13 +50,14 @@ std::uint32_t RowStride(int width, int bitCount) {
 }
 
 void PutInfoHeader(Bytes& out, int width, int height, int bitCount, std::uint32_t imageSize,
-                   std::uint32_t coloursUsed) {
+                   std::uint32_t coloursUsed, std::uint32_t compression = kPlainRows) {
   Put32(out, kInfoHeaderSize);
   Put32(out, Unsigned(width));
-  Put32(out, Unsigned(height));  // positive: rows are stored bottom-up
-  Put16(out, 1);                 // planes
+  // Positive: rows are stored bottom-up, as compressed rows must be.
+  Put32(out, Unsigned(height));
+  Put16(out, 1);  // planes
   Put16(out, Unsigned(bitCount));
-  Put32(out, 0);  // BI_RGB
+  Put32(out, compression);
   Put32(out, imageSize);
   Put32(out, 0);  // no preferred resolution
   Put32(out, 0);
@@ -83,35 +98,142 @@ void PutMask(Bytes& out, int size, IsClear isClear) {
   }
 }
 
-}  // namespace
-
-Bytes BmpFile(const IndexedPicture& picture, int bitCount) {
-  if (bitCount != 4 && bitCount != 8) throw std::invalid_argument("bit count");
-  const std::size_t entries = std::size_t{1} << bitCount;
-  if (picture.palette.size() > entries) throw std::invalid_argument("palette too large");
+void CheckPicture(const IndexedPicture& picture, std::size_t paletteLimit) {
+  if (picture.width <= 0 || picture.height <= 0) throw std::invalid_argument("empty picture");
+  if (picture.palette.size() > paletteLimit) throw std::invalid_argument("palette too large");
   if (picture.pixels.size() != std::size_t{Unsigned(picture.width)} * Unsigned(picture.height)) {
     throw std::invalid_argument("pixel count");
   }
   for (std::uint8_t index : picture.pixels) {
     if (index >= picture.palette.size()) throw std::invalid_argument("index outside palette");
   }
-  const std::uint32_t imageSize = RowStride(picture.width, bitCount) * Unsigned(picture.height);
-  const auto bitsOffset =
-      static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + 4 * entries);
+}
 
-  Bytes out;
+// The file header and the info header; the palette of `colours` entries and `imageSize` bytes
+// of rows are to follow.
+void PutBmpHeaders(Bytes& out, const IndexedPicture& picture, int bitCount,
+                   std::uint32_t compression, std::size_t colours, std::uint32_t imageSize) {
+  const auto bitsOffset =
+      static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + 4 * colours);
   Put8(out, 'B');
   Put8(out, 'M');
   Put32(out, bitsOffset + imageSize);
   Put32(out, 0);  // reserved
   Put32(out, bitsOffset);
   PutInfoHeader(out, picture.width, picture.height, bitCount, imageSize,
-                static_cast<std::uint32_t>(entries));
+                static_cast<std::uint32_t>(colours), compression);
+}
+
+// Bytes of an absolute run: the escape, the count, the pixels and a zero that keeps the next
+// pair on a 16-bit boundary.
+int AbsoluteRunSize(int count) {
+  return 2 + count + count % 2;
+}
+
+// One row in as few bytes as its runs allow, then the end of line. Found backwards: the fewest
+// bytes for the rest of the row from x is the best of every run that can start at x followed by
+// the fewest for the rest after it.
+void PutRle8Row(Bytes& out, const std::uint8_t* row, int width) {
+  struct Run {
+    int count = 0;
+    bool absolute = false;
+  };
+  const auto w = std::size_t{Unsigned(width)};
+  std::vector<int> fewest(w + 1, 0);  // fewest[w] = 0: nothing left to write
+  std::vector<Run> first(w);
+  for (int x = width - 1; x >= 0; --x) {
+    const auto at = std::size_t{Unsigned(x)};
+    int same = 1;  // pixels of row[x]'s colour from x on, as many as one run holds
+    while (x + same < width && same < kLongestRun && row[x + same] == row[x]) ++same;
+    fewest[at] = std::numeric_limits<int>::max();
+    const auto consider = [&](Run run, int size) {
+      const int total = size + fewest[at + Unsigned(run.count)];
+      if (total < fewest[at]) {
+        fewest[at] = total;
+        first[at] = run;
+      }
+    };
+    // Of equally short ways the first one tried stays: the longest absolute run, which keeps
+    // a stretch of mixed pixels in one piece, then the longest encoded run.
+    for (int count = std::min(kLongestRun, width - x); count >= kShortestAbsoluteRun; --count) {
+      consider({count, true}, AbsoluteRunSize(count));
+    }
+    for (int count = same; count >= 1; --count) consider({count, false}, 2);
+  }
+  for (int x = 0; x < width;) {
+    const Run run = first[Unsigned(x)];
+    if (run.absolute) {
+      Put8(out, kEscape);
+      Put8(out, Unsigned(run.count));
+      for (int i = 0; i < run.count; ++i) Put8(out, row[x + i]);
+      if (run.count % 2 != 0) Put8(out, 0);
+    } else {
+      Put8(out, Unsigned(run.count));
+      Put8(out, row[x]);
+    }
+    x += run.count;
+  }
+  Put8(out, kEscape);
+  Put8(out, kEndOfLine);
+}
+
+// The BI_RLE8 rows, bottom row first, from rows of indices given top row first: each row in its
+// shortest form, and after the last the end of bitmap.
+Bytes Rle8Rows(const std::vector<std::uint8_t>& indices, int width, int height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("empty picture");
+  if (indices.size() != std::size_t{Unsigned(width)} * Unsigned(height)) {
+    throw std::invalid_argument("pixel count");
+  }
+  Bytes out;
+  for (int y = height - 1; y >= 0; --y) {
+    PutRle8Row(out, &indices[Unsigned(y) * Unsigned(width)], width);
+  }
+  Put8(out, kEscape);
+  Put8(out, kEndOfBitmap);
+  return out;
+}
+
+}  // namespace
+
+Bytes BmpFile(const IndexedPicture& picture, int bitCount) {
+  if (bitCount != 4 && bitCount != 8) throw std::invalid_argument("bit count");
+  const std::size_t entries = std::size_t{1} << bitCount;
+  CheckPicture(picture, entries);
+  const std::uint32_t imageSize = RowStride(picture.width, bitCount) * Unsigned(picture.height);
+
+  Bytes out;
+  PutBmpHeaders(out, picture, bitCount, kPlainRows, entries, imageSize);
   PutPalette(out, picture.palette, entries);
   for (int y = picture.height - 1; y >= 0; --y) {
     PutIndexRow(out, &picture.pixels[Unsigned(y) * Unsigned(picture.width)], picture.width,
                 bitCount);
   }
+  return out;
+}
+
+Bytes Rle8BmpFile(const IndexedPicture& picture) {
+  constexpr std::size_t kEntries = 256;
+  CheckPicture(picture, kEntries);
+  std::array<bool, kEntries> used{};
+  for (std::uint8_t index : picture.pixels) used[index] = true;
+  // Each colour in use keeps its place among the others; its index moves down over the unused.
+  std::vector<Rgb> palette;
+  std::array<std::uint8_t, kEntries> moved{};
+  for (std::size_t i = 0; i < picture.palette.size(); ++i) {
+    if (!used[i]) continue;
+    moved[i] = static_cast<std::uint8_t>(palette.size());
+    palette.push_back(picture.palette[i]);
+  }
+  std::vector<std::uint8_t> indices;
+  indices.reserve(picture.pixels.size());
+  for (std::uint8_t index : picture.pixels) indices.push_back(moved[index]);
+  const Bytes rows = Rle8Rows(indices, picture.width, picture.height);
+
+  Bytes out;
+  PutBmpHeaders(out, picture, 8, kRle8Rows, palette.size(),
+                static_cast<std::uint32_t>(rows.size()));
+  PutPalette(out, palette, palette.size());
+  out.insert(out.end(), rows.begin(), rows.end());
   return out;
 }
 

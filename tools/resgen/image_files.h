@@ -74,6 +74,11 @@ inline constexpr std::uint8_t kClear = 0xFF;
 // bitCount is 4 or 8 and the palette holds at most 1 << bitCount colours.
 Bytes BmpFile(const IndexedPicture& picture, int bitCount);
 
+// A whole 8-bit .bmp file with its rows run-length encoded (BI_RLE8), at a fraction of the size
+// of the plain rows for pictures with long stretches of one colour. The palette keeps only the
+// colours that the pixels use, in the picture's order, so it too is no larger than it must be.
+Bytes Rle8BmpFile(const IndexedPicture& picture);
+
 // One image of an icon: its directory fields and its data, from the BITMAPINFOHEADER on.
 struct IconImage {
   int size = 0;

@@ -37,8 +37,10 @@ struct ResourceFile {
 const ResourceFile kFiles[] = {
     {"zelv.ico", ProgramIcon},
     {"zelv.bmp", [] { return resgen::BmpFile(resgen::SkinTile(), 4); }},
-    {"about.bmp", [] { return resgen::BmpFile(resgen::AboutPicture(), 8); }},
-    {"outline5.bmp", [] { return resgen::BmpFile(resgen::OutlinePicture(), 8); }},
+    // The two dialog pictures are most of the program's resources; compressed they take a
+    // third of the room. The tile stays as it is: at 8 x 8 pixels it has nothing to gain.
+    {"about.bmp", [] { return resgen::Rle8BmpFile(resgen::AboutPicture()); }},
+    {"outline5.bmp", [] { return resgen::Rle8BmpFile(resgen::OutlinePicture()); }},
     {"xthis.ico", [] { return TabIcon(resgen::GlobeIcon()); }},
     {"xspeed.ico", [] { return TabIcon(resgen::SpeedIcon()); }},
     {"xcolor.ico", [] { return TabIcon(resgen::ColourDotsIcon()); }},
