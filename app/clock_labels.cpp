@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/date_text.h"
+#include "core/written_length.h"
 
 const char* const ThisComputerWords[2] = {
     "this computer",
@@ -26,24 +27,20 @@ std::size_t LanguageIndex(std::uint32_t language) {
 const char* PartyName(bool onEarth, std::uint32_t language) {
   return ClockWords[LanguageIndex(language)][onEarth ? kEarthWord : kSpaceshipWord];
 }
-
-std::size_t Length(int written) {
-  if (written <= 0) return 0;
-  const auto length = static_cast<std::size_t>(written);
-  return length < kLabelTextSize ? length : kLabelTextSize - 1;
-}
 }  // namespace
 
 std::size_t FormatThisLabel(char (&text)[kLabelTextSize], std::uint32_t baseFrame,
                             std::uint32_t language) {
-  return Length(std::snprintf(text, kLabelTextSize, "%s - (%s)  ",
-                              PartyName(baseFrame == 0, language),
-                              ThisComputerWords[LanguageIndex(language)]));
+  return WrittenLength(
+      std::snprintf(text, kLabelTextSize, "%s - (%s)  ", PartyName(baseFrame == 0, language),
+                    ThisComputerWords[LanguageIndex(language)]),
+      kLabelTextSize);
 }
 
 std::size_t FormatOtherLabel(char (&text)[kLabelTextSize], std::uint32_t baseFrame,
                              std::uint32_t language, const char* ratePercent) {
-  return Length(std::snprintf(text, kLabelTextSize, "%s - (%s:%s%%)  ",
-                              PartyName(baseFrame != 0, language),
-                              OtherClockWords[LanguageIndex(language)], ratePercent));
+  return WrittenLength(
+      std::snprintf(text, kLabelTextSize, "%s - (%s:%s%%)  ", PartyName(baseFrame != 0, language),
+                    OtherClockWords[LanguageIndex(language)], ratePercent),
+      kLabelTextSize);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/written_length.h"
+
 namespace {
 constexpr std::int32_t kSpeedPerPercent = 1'000'000;
 }
@@ -10,5 +12,5 @@ std::size_t FormatTitle(char (&text)[kTitleTextSize], std::int32_t speed) {
   const int written = std::snprintf(text, kTitleTextSize, "%s - (Speed:%d.%06d%%)", kProgramName,
                                     static_cast<int>(speed / kSpeedPerPercent),
                                     static_cast<int>(speed % kSpeedPerPercent));
-  return written > 0 ? static_cast<std::size_t>(written) : 0;
+  return WrittenLength(written, kTitleTextSize);
 }
