@@ -10,23 +10,31 @@ budget=$((100 * 1024))
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
+# Each listing is read whole before it is searched: grep -q ending a pipe early would make
+# objdump fail, and pipefail would take that for a result.
+sections=$("$objdump" -h "$exe")
+private_headers=$("$objdump" -p "$exe")
 size=$(stat -c %s "$exe")
 echo "$(basename "$exe"): $size bytes, budget $budget"
 while read -r _ name hex _; do
   printf '  %-12s %6d bytes\n' "$name" "$((16#$hex))"
-done < <("$objdump" -h "$exe" | awk '$2 ~ /^\./')
+done < <(awk '$2 ~ /^\./' <<<"$sections")
 [ "$size" -le "$budget" ] || fail "$size bytes is over the budget of $budget bytes"
 
 # The DLLs every Windows since XP has, and only those the program calls into.
 allowed=(ADVAPI32.DLL COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL SHELL32.DLL USER32.DLL)
 while read -r dll; do
   [ -n "$dll" ] || continue
-  printf '%s\n' "${allowed[@]}" | grep -qxF "$dll" || fail "imports $dll, which is not a system DLL it needs"
-done < <("$objdump" -p "$exe" | awk '/DLL Name:/ { print toupper($3) }' | sort -u)
+  case " ${allowed[*]} " in
+    *" $dll "*) ;;
+    *) fail "imports $dll, which is not a system DLL it needs" ;;
+  esac
+done < <(awk '/DLL Name:/ { print toupper($3) }' <<<"$private_headers" | sort -u)
 
-if "$objdump" -h "$exe" | grep -qE ' \.debug_'; then fail "carries its debug information"; fi
+if grep -qE ' \.debug_' <<<"$sections"; then fail "carries its debug information"; fi
 debug="$(dirname "$exe")/$(basename "$exe" .exe).debug"
-if ! "$objdump" -h "$debug" 2>/dev/null | grep -qE ' \.debug_info '; then
+debug_sections=$("$objdump" -h "$debug" 2>/dev/null || true)
+if ! grep -qE ' \.debug_info ' <<<"$debug_sections"; then
   fail "no debug information beside it in $debug"
 fi
 

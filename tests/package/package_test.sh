@@ -2,9 +2,9 @@
 # The download as a user gets it: the zip holds exactly Zelvane.exe, the very program the other
 # tests ran, and a Windows text read-me. Unzipped into a fresh folder, the program starts from
 # there: the end-to-end start-up tests run against that copy under Wine.
-# Usage: package_test.sh ZIP VERSION BUILT_EXE WINE_RUN E2E_TESTS
+# Usage: package_test.sh ZIP VERSION BUILT_EXE OBJDUMP WINE_RUN E2E_TESTS
 set -euo pipefail
-zip=$1 version=$2 built=$3 wine_run=$4 e2e=$5
+zip=$1 version=$2 built=$3 objdump=$4 wine_run=$5 e2e=$6
 
 if [ ! -f "$zip" ]; then
   echo "FAIL: no package at $zip; build it with: cmake --build <build> --target package" >&2
@@ -25,6 +25,12 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 listing=$(cd "$dir" && find . -mindepth 1 -printf '%P\n' | sort)
 [ "$listing" = $'ReadMe.txt\nZelvane.exe' ] || fail "the package holds"$'\n'"$listing"
 cmp -s "$dir/Zelvane.exe" "$built" || fail "its Zelvane.exe is not the one the tests ran"
+# A double-click must open the clock alone, never a console window beside it.
+# (The headers are read whole first: grep -q would end the pipe early.)
+headers=$("$objdump" -p "$dir/Zelvane.exe")
+if ! grep -qE '^Subsystem[[:space:]]+00000002' <<<"$headers"; then
+  fail "its Zelvane.exe is not a Windows GUI program"
+fi
 
 readme="$dir/ReadMe.txt"
 if [ -f "$readme" ]; then
