@@ -29,16 +29,6 @@ class ClockFaceTest : public testing::Test {
     Settings.Italic = 0;
   }
 
-  // Thursday 2024-02-29, 13:45:30.1234, and the other clock a day and a half later.
-  static ClockFaceTimes FixedTimes() {
-    ClockFaceTimes times{};
-    const ClockTicks now = DateToTicks(ClockDate{2024, 2, 4, 29, 13, 45, 30, 1234});
-    TicksToDate(times.ThisDate, now);
-    TicksToDate(times.OtherDate, now + 36 * 3600 * kTicksPerSecond);
-    times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
-    return times;
-  }
-
   static void Draw(FaceBitmap& bitmap, unsigned lines, bool withLabels) {
     const RECT client = bitmap.Client();
     DrawClockFace(bitmap.Dc(), client, lines, withLabels, FixedTimes());

@@ -1,8 +1,25 @@
 #pragma once
-// A memory bitmap to draw the clock face into and read back pixel by pixel.
+// A memory bitmap to draw the clock face into and read back pixel by pixel, and the fixed
+// times that make the face the same picture whenever it is drawn.
 #include <windows.h>
 
 #include <cstdint>
+
+#include "app/paint_clock.h"
+#include "core/clock_ticks.h"
+#include "core/time_rate.h"
+#include "settings/clock_settings.h"
+
+// Thursday 2024-02-29, 13:45:30.1234, and the other clock a day and a half later, at the rate of
+// the current settings.
+inline ClockFaceTimes FixedTimes() {
+  ClockFaceTimes times{};
+  const ClockTicks now = DateToTicks(ClockDate{2024, 2, 4, 29, 13, 45, 30, 1234});
+  TicksToDate(times.ThisDate, now);
+  TicksToDate(times.OtherDate, now + 36 * 3600 * kTicksPerSecond);
+  times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
+  return times;
+}
 
 class FaceBitmap {
  public:

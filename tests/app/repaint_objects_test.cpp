@@ -23,17 +23,6 @@ namespace {
 constexpr int kRepaintsPerPath = 16'500;
 static_assert(4 * kRepaintsPerPath > 65'536);
 
-// Thursday 2024-02-29, 13:45:30.1234, and the other clock a day and a half later: the same
-// picture whenever it is drawn.
-ClockFaceTimes FixedTimes() {
-  ClockFaceTimes times{};
-  const ClockTicks now = DateToTicks(ClockDate{2024, 2, 4, 29, 13, 45, 30, 1234});
-  TicksToDate(times.ThisDate, now);
-  TicksToDate(times.OtherDate, now + 36 * 3600 * kTicksPerSecond);
-  times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
-  return times;
-}
-
 struct PaintPath {
   const char* Name;
   void (*Repaint)(HWND window, HDC printed);
