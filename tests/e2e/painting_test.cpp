@@ -83,13 +83,17 @@ TEST_P(FaceTest, LinesAndLabelsLandWhereTheLayoutPutsThem) {
     COLORREF colour;
     int top, bottom;
   };
+  // The time text begins with "AM" or "PM", whose first letter may put its ink a few pixels
+  // right of the split point at large sizes ("P" does, "A" does not).
+  const int firstInk = std::max(LeadingInk(L"Arial", f, true, false, L'A'),
+                                LeadingInk(L"Arial", f, true, false, L'P'));
   for (const Line& line : {Line{"line 1", kText0, face.line1Top(), face.line1Bottom()},
                            Line{"line 2", kText1, face.line2Top(), face.line2Bottom()}}) {
     SCOPED_TRACE(line.name);
     EXPECT_GT(shot.Count(line.colour, {0, line.top, face.splitX, line.bottom}), 0) << "date text";
     const int timeStart = FirstColumn(shot, line.colour, line.top, line.bottom, face.splitX - 3);
     EXPECT_GE(timeStart, face.splitX);
-    EXPECT_LE(timeStart, face.splitX + 4);
+    EXPECT_LE(timeStart, face.splitX + firstInk + 4);
   }
 
   // Labels start at x = 5 just above each line; without room for them nothing is there.

@@ -140,6 +140,18 @@ int TextWidth(const wchar_t* face, int height, bool bold, bool italic, const std
   return size.cx;
 }
 
+int LeadingInk(const wchar_t* face, int height, bool bold, bool italic, wchar_t letter) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateClockFont(face, height, bold, italic);
+  HGDIOBJ previous = SelectObject(dc, font);
+  ABC widths{};
+  const BOOL measured = GetCharABCWidthsW(dc, letter, letter, &widths);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return measured && widths.abcA > 0 ? widths.abcA : 0;
+}
+
 std::vector<COLORREF> RenderText(const wchar_t* face, int height, const std::wstring& text) {
   const int width = TextWidth(face, height, false, false, text);
   HDC screen = GetDC(nullptr);

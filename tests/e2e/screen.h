@@ -56,6 +56,10 @@ void PaintOver(HWND window, RECT area, COLORREF colour);
 // Width in pixels of `text` drawn in the clock's font as this process's platform makes it.
 int TextWidth(const wchar_t* face, int height, bool bold, bool italic, const std::wstring& text);
 
+// How far right of its pen position `letter` puts its first ink in the clock's font (its left
+// side bearing, none when negative).
+int LeadingInk(const wchar_t* face, int height, bool bold, bool italic, wchar_t letter);
+
 // The pixels of `text` drawn black on white in the clock's font, in a bitmap of its extent.
 std::vector<COLORREF> RenderText(const wchar_t* face, int height, const std::wstring& text);
 
