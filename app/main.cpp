@@ -5,10 +5,10 @@
 #include <commctrl.h>
 
 #include "app/main_window.h"
-#include "app/paint_clock.h"
-#include "app/placement.h"
-#include "app/refresh_timers.h"
-#include "app/title_text.h"
+#include "clock/paint_clock.h"
+#include "clock/placement.h"
+#include "clock/refresh_timers.h"
+#include "clock/title_text.h"
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
 #include "settings/settings_store.h"

@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 
-#include "app/gdi_owners.h"
-#include "app/paint_clock.h"
-#include "app/refresh_timers.h"
-#include "app/title_text.h"
+#include "win32/handle_owners.h"
+#include "clock/paint_clock.h"
+#include "clock/refresh_timers.h"
+#include "clock/title_text.h"
 #include "dialogs/about_box.h"
 #include "dialogs/setting_box.h"
 #include "resources/resource_ids.h"

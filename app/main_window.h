@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 
 constexpr const char* kPopupMenuName = "PopMenu";
 

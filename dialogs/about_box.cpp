@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 #include "dialogs/dialog_look.h"
 #include "resources/resource_ids.h"
 

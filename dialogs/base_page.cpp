@@ -1,6 +1,6 @@
 // Tab "this": whether this computer is on Earth or on the spaceship, beside the picture of
 // the dilation formula and its legend.
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/clock_window.h"
-#include "app/gdi_owners.h"
+#include "clock/clock_window.h"
+#include "win32/handle_owners.h"
 #include "dialogs/colour_steps.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/scroll_code.h"

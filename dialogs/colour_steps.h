@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/clock_colour.h"
+#include "clock/clock_colour.h"
 #include "settings/clock_settings.h"
 
 // The list's entries in order; an entry's index is its target number.

@@ -1,6 +1,6 @@
 #include "dialogs/dialog_look.h"
 
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 #include "dialogs/dialog_placement.h"
 #include "settings/clock_settings.h"
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "app/gdi_owners.h"
+#include "win32/handle_owners.h"
 
 // The skin: the 8 x 8 tile "ZELV" and the pattern brush made from it. One pair exists for the
 // whole program and belongs to the top-level dialog that is open (the About box or the
@@ -20,7 +20,7 @@ class DialogSkin {
   HBRUSH Brush() const { return brush_.Get(); }
 
  private:
-  GdiObject<HBITMAP> bitmap_;
+  BitmapObject bitmap_;
   BrushObject brush_;
 };
 

@@ -1,6 +1,6 @@
 #include "dialogs/dialog_placement.h"
 
-#include "app/placement.h"
+#include "clock/placement.h"
 #include "core/saturating_cast.h"
 
 namespace {

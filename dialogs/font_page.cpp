@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/clock_window.h"
-#include "app/gdi_owners.h"
+#include "clock/clock_window.h"
+#include "win32/handle_owners.h"
 #include "core/date_text.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/font_steps.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/clock_layout.h"
+#include "clock/clock_layout.h"
 #include "dialogs/scroll_code.h"
 #include "settings/clock_settings.h"
 

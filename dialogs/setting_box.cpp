@@ -3,8 +3,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "app/clock_window.h"
-#include "app/refresh_timers.h"
+#include "clock/clock_window.h"
+#include "clock/refresh_timers.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"

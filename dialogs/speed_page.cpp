@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 #include "core/number_text_control.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/setting_pages.h"

@@ -3,8 +3,8 @@
 // present with one button.
 #include <cstdint>
 
-#include "app/clock_window.h"
-#include "app/paint_clock.h"
+#include "clock/clock_window.h"
+#include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/setting_pages.h"

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/paint_clock.h"
+#include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
-#include "tests/app/face_bitmap.h"
+#include "tests/clock/face_bitmap.h"
 #include "tests/support/clock_window_test.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/paint_clock.h"
-#include "app/refresh_timers.h"
+#include "clock/paint_clock.h"
+#include "clock/refresh_timers.h"
 #include "core/clock_ticks.h"
 #include "core/time_rate.h"
 #include "settings/clock_settings.h"
-#include "tests/app/face_bitmap.h"
+#include "tests/clock/face_bitmap.h"
 #include "tests/support/clock_window_test.h"
 #include "tests/support/object_count.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/gdi_owners.h"
+#include "win32/handle_owners.h"
 #include "tests/support/expected_resources.h"
 #include "tests/support/resource_pictures.h"
 
@@ -102,7 +102,7 @@ TEST(Resources, BitmapsLoadAsThePicturesTheirBytesHold) {
     ASSERT_EQ(expected.height, picture.height) << picture.name;
     for (const Loader& loader : loaders) {
       SCOPED_TRACE(std::string(picture.name) + " by " + loader.how);
-      const GdiObject<HBITMAP> bitmap(loader.load(module, picture.name));
+      const BitmapObject bitmap(loader.load(module, picture.name));
       ASSERT_NE(bitmap.Get(), nullptr);
       BITMAP shape{};
       ASSERT_NE(GetObjectA(bitmap.Get(), sizeof shape, &shape), 0);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/paint_clock.h"
+#include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_look.h"

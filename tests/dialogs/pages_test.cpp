@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 #include "dialogs/font_page.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"

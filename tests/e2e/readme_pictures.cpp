@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock_layout.h"
+#include "clock/clock_layout.h"
 #include "core/date_text.h"
 #include "settings/clock_settings.h"
 #include "tests/e2e/dialogs.h"

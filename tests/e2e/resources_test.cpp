@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gdi_owners.h"
+#include "win32/handle_owners.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/fixture.h"
@@ -201,7 +201,7 @@ resource_pictures::Picture AsPainted(const resource_pictures::Picture& picture, 
                                      int height) {
   const WindowContext screen(nullptr);
   // The picture's own bitmap, from plain rows: the platform decodes nothing here.
-  const GdiObject<HBITMAP> source(
+  const BitmapObject source(
       CreateCompatibleBitmap(screen.Get(), picture.width, picture.height));
   std::vector<uint32_t> rows;
   for (COLORREF p : picture.pixels) {
@@ -210,7 +210,7 @@ resource_pictures::Picture AsPainted(const resource_pictures::Picture& picture, 
   const BITMAPINFO sourceRows = resource_pictures::TopDownRows(picture.width, picture.height);
   SetDIBits(screen.Get(), source.Get(), 0, static_cast<UINT>(picture.height), rows.data(),
             &sourceRows, DIB_RGB_COLORS);
-  const GdiObject<HBITMAP> target(CreateCompatibleBitmap(screen.Get(), width, height));
+  const BitmapObject target(CreateCompatibleBitmap(screen.Get(), width, height));
   {
     const MemoryContext from, to;
     const SelectedObject fromBitmap(from.Get(), source.Get()), toBitmap(to.Get(), target.Get());

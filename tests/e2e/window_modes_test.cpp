@@ -1,5 +1,5 @@
 // The window's two modes, the menu's "E&xit" and the system's notices about the session and time.
-#include "app/placement.h"
+#include "clock/placement.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {

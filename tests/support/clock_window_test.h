@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 #include "app/main_window.h"
-#include "app/paint_clock.h"
+#include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/gdi_owners.h"
+#include "win32/handle_owners.h"
 #include "tests/support/dib_reader.h"
 
 namespace resource_pictures {

@@ -1,6 +1,6 @@
-#include "app/refresh_timers.h"
+#include "clock/refresh_timers.h"
 
-#include "app/other_timer.h"
+#include "clock/other_timer.h"
 #include "core/time_rate.h"
 #include "settings/clock_settings.h"
 

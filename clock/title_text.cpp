@@ -1,4 +1,4 @@
-#include "app/title_text.h"
+#include "clock/title_text.h"
 
 #include <cstdio>
 

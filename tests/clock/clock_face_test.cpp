@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/paint_clock.h"
+#include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "core/time_rate.h"
 #include "settings/clock_settings.h"
-#include "tests/app/face_bitmap.h"
+#include "tests/clock/face_bitmap.h"
 
 namespace {
 constexpr COLORREF kThisColour = RGB(255, 0, 0);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/paint_clock.h"
+#include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "core/time_rate.h"
 #include "settings/clock_settings.h"

@@ -2,7 +2,7 @@
 // The two window timers that keep the clock lines running.
 #include <windows.h>
 
-#include "app/other_timer.h"
+#include "clock/other_timer.h"
 
 constexpr UINT_PTR kThisComputerTimer = 1;
 constexpr UINT_PTR kOtherPartyTimer = 2;

@@ -1,4 +1,4 @@
-#include "app/placement.h"
+#include "clock/placement.h"
 
 #include "core/saturating_cast.h"
 

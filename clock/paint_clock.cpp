@@ -1,11 +1,11 @@
-#include "app/paint_clock.h"
+#include "clock/paint_clock.h"
 
 #include <cstddef>
 
-#include "app/clock_colour.h"
-#include "app/clock_labels.h"
-#include "app/clock_layout.h"
-#include "app/gdi_owners.h"
+#include "clock/clock_colour.h"
+#include "clock/clock_labels.h"
+#include "clock/clock_layout.h"
+#include "win32/handle_owners.h"
 #include "core/date_text.h"
 #include "core/number_text.h"
 #include "core/time_rate.h"

@@ -1,4 +1,4 @@
-#include "app/other_timer.h"
+#include "clock/other_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/clock_window.h"
+#include "clock/clock_window.h"
 
 #include <utility>
 
-#include "app/clock_colour.h"
-#include "app/gdi_owners.h"
-#include "app/title_text.h"
+#include "clock/clock_colour.h"
+#include "win32/handle_owners.h"
+#include "clock/title_text.h"
 #include "settings/clock_settings.h"
 
 HWND MainWindow = nullptr;

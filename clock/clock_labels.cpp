@@ -1,4 +1,4 @@
-#include "app/clock_labels.h"
+#include "clock/clock_labels.h"
 
 #include <cstdio>
 

@@ -1,0 +1,91 @@
+#pragma once
+// Scoped owners of the program's GDI and USER handles. Each handle has exactly one owner, which
+// releases it with the function that fits its kind; an owner can be moved and given another
+// handle, never copied. A selection into a device context is undone before the selected
+// object's owner ends, so declare the object's owner before its SelectedObject.
+#include <windows.h>
+
+#include <utility>
+
+// A handle that this program made or loaded, released by Release when its owner ends or takes
+// another one. Never give it a stock object or a shared icon (LoadIcon, LR_SHARED).
+template <typename Handle, auto Release>
+class OwnedHandle {
+ public:
+  OwnedHandle() = default;
+  explicit OwnedHandle(Handle handle) : handle_(handle) {}
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  OwnedHandle(OwnedHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  OwnedHandle& operator=(OwnedHandle&& other) noexcept {
+    if (this != &other) Reset(std::exchange(other.handle_, nullptr));
+    return *this;
+  }
+  ~OwnedHandle() { Reset(); }
+
+  Handle Get() const { return handle_; }
+  void Reset(Handle handle = nullptr) {
+    if (handle_ != nullptr && handle_ != handle) Release(handle_);
+    handle_ = handle;
+  }
+
+ private:
+  Handle handle_ = nullptr;
+};
+
+using FontObject = OwnedHandle<HFONT, DeleteObject>;
+using BrushObject = OwnedHandle<HBRUSH, DeleteObject>;
+using BitmapObject = OwnedHandle<HBITMAP, DeleteObject>;
+// A loaded menu, destroyed with its submenus.
+using LoadedMenu = OwnedHandle<HMENU, DestroyMenu>;
+using IconObject = OwnedHandle<HICON, DestroyIcon>;
+// A window that this program created and destroys itself, such as a modeless child dialog.
+using WindowObject = OwnedHandle<HWND, DestroyWindow>;
+
+// Selects an object into a device context and selects the replaced one back at the end.
+class SelectedObject {
+ public:
+  SelectedObject(HDC dc, HGDIOBJ object)
+      : dc_(dc), previous_(object != nullptr ? SelectObject(dc, object) : nullptr) {}
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+  ~SelectedObject() {
+    if (previous_ != nullptr && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
+  }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+// The device context of a WM_PAINT, given back with EndPaint.
+class PaintContext {
+ public:
+  explicit PaintContext(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  PaintContext(const PaintContext&) = delete;
+  PaintContext& operator=(const PaintContext&) = delete;
+  ~PaintContext() { EndPaint(window_, &paint_); }
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
+// The device context of a window (or, for no window, of the whole screen) outside WM_PAINT,
+// given back with ReleaseDC.
+class WindowContext {
+ public:
+  explicit WindowContext(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowContext(const WindowContext&) = delete;
+  WindowContext& operator=(const WindowContext&) = delete;
+  ~WindowContext() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+  }
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
