@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "clock/clock_window.h"
-#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_skeleton.h"
 #include "resources/resource_ids.h"
 
 std::uint16_t StampShown = 0;
@@ -12,36 +12,35 @@ namespace {
 constexpr std::size_t kVersionTextSize = 50;  // 49 characters and the terminating zero
 constexpr std::size_t kStampTextSize = 52;
 // The version text and the OK button in bold italic type with characters 23 pixels high.
-constexpr LONG kTitleHeight = -23;
+constexpr DialogFontStyle kTitleStyle{.Height = -23, .Weight = FW_BOLD, .Italic = true};
 
-// The state of one opening of the box.
-struct AboutBoxState {
+// What one opening of the box holds; the skin goes first, then the font.
+struct AboutBox {
   FontObject TitleFont;
+  DialogSkin Skin;
   char SavedVersionText[kVersionTextSize] = {};
 };
-AboutBoxState About;
 
 // When this program was built, as the compiler stamps it: «May 30 1998» and «23:48:16».
 void FormatBuildStamp(char (&text)[kStampTextSize]) {
   std::snprintf(text, sizeof text, "Date %s\nTime %s", __DATE__, __TIME__);
 }
 
-void OnInitDialog(HWND dialog) {
+void OnInit(HWND dialog, AboutBox& box) {
   PlaceNearClock(dialog);
-  About.TitleFont = MakeDialogFont(dialog, kTitleHeight, FW_BOLD, true, false);
-  SetControlFont(dialog, IDC_ABOUT_VERSION, About.TitleFont);
-  SetControlFont(dialog, IDOK, About.TitleFont);
-  GetDlgItemTextA(dialog, IDC_ABOUT_VERSION, About.SavedVersionText,
+  box.TitleFont = MakeDialogFont(dialog, kTitleStyle);
+  SetControlsFont(dialog, box.TitleFont, {IDC_ABOUT_VERSION, IDOK});
+  GetDlgItemTextA(dialog, IDC_ABOUT_VERSION, box.SavedVersionText,
                   static_cast<int>(kVersionTextSize));
   SetProgramIcon(dialog);
-  Skin.Load(ModuleInstance);
+  box.Skin.Load(ModuleInstance);
 }
 
 // A click on the version text while the stamp shows brings the version back; a double-click
 // with Ctrl held shows the stamp. A Ctrl+double-click on the stamp does both, one per click.
-void OnVersionTextCommand(HWND dialog, WORD notification) {
+void OnVersionTextCommand(HWND dialog, const AboutBox& box, WORD notification) {
   if (StampShown == 1) {
-    SetDlgItemTextA(dialog, IDC_ABOUT_VERSION, About.SavedVersionText);
+    SetDlgItemTextA(dialog, IDC_ABOUT_VERSION, box.SavedVersionText);
     StampShown = 0;
   }
   if (notification == STN_DBLCLK && GetKeyState(VK_CONTROL) < 0) {
@@ -52,46 +51,27 @@ void OnVersionTextCommand(HWND dialog, WORD notification) {
   }
 }
 
-INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
-  switch (LOWORD(wParam)) {
+INT_PTR OnCommand(HWND dialog, AboutBox& box, WORD control, WORD notification) {
+  switch (control) {
     case IDOK:
     case IDCANCEL:
       EndDialog(dialog, IDOK);
       return TRUE;
     case IDC_ABOUT_VERSION:
-      OnVersionTextCommand(dialog, HIWORD(wParam));
+      OnVersionTextCommand(dialog, box, notification);
       return TRUE;
     default:
       return FALSE;
   }
 }
 
-void OnDestroy(HWND dialog) {
-  Skin.Release();
-  About.TitleFont.Reset(nullptr);
-  ReleaseTemplatePictures(dialog);
-}
+constexpr DialogBehaviour<AboutBox> kAboutBox{
+    .Colours = kWhiteOnSkin,
+    .OnInit = OnInit,
+    .OnCommand = OnCommand,
+};
 }  // namespace
 
 INT_PTR CALLBACK AboutBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInitDialog(dialog);
-      return TRUE;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-      return AnswerControlColour(kWhiteOnSkin, message, wParam, lParam);
-    case WM_COMMAND:
-      return OnCommand(dialog, wParam);
-    case WM_CLOSE:
-      EndDialog(dialog, IDOK);
-      return TRUE;
-    case WM_DESTROY:
-      OnDestroy(dialog);
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return AnswerDialog(kAboutBox, dialog, message, wParam, lParam);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dialogs/scroll_code.h"
 
 namespace {
 constexpr int kPageStep = 16;
@@ -33,9 +32,9 @@ std::int16_t TargetFromSelection(std::int64_t selection, std::int16_t current) {
   return static_cast<std::int16_t>(selection);
 }
 
-std::optional<std::uint8_t> ChannelStep(std::uint16_t scrollCode, std::uint8_t value,
+std::optional<std::uint8_t> ChannelStep(ScrollCode code, std::uint8_t value,
                                         std::uint16_t thumb) {
-  switch (static_cast<ScrollCode>(scrollCode)) {
+  switch (code) {
     case ScrollCode::LineUp:
       return WithinChannel(value - 1);
     case ScrollCode::LineDown:

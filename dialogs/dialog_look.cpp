@@ -4,57 +4,64 @@
 #include "dialogs/dialog_placement.h"
 #include "settings/clock_settings.h"
 
-DialogSkin Skin;
-
 namespace {
 constexpr const char* kSkinBitmapName = "ZELV";
 constexpr COLORREF kDialogTextColour = 0x00FFFFFF;
+
+// The skin that the open top-level dialog holds, if any.
+const BrushObject* ShownSkinBrush = nullptr;
 
 // Lives for the run and advances by two numbers per placement.
 GapSequence PlacementGaps;
 }  // namespace
 
+DialogSkin::~DialogSkin() {
+  if (ShownSkinBrush == &brush_) ShownSkinBrush = nullptr;
+}
+
 void DialogSkin::Load(HINSTANCE module) {
-  Release();
+  brush_.Reset();
   bitmap_.Reset(LoadBitmapA(module, kSkinBitmapName));
   if (bitmap_.Get() != nullptr) brush_.Reset(CreatePatternBrush(bitmap_.Get()));
+  ShownSkinBrush = &brush_;
 }
 
-void DialogSkin::Release() {
-  brush_.Reset(nullptr);
-  bitmap_.Reset(nullptr);
+HBRUSH SkinBrush() {
+  return ShownSkinBrush != nullptr ? ShownSkinBrush->Get() : nullptr;
 }
 
-FontObject MakeDialogFont(HWND window, LONG height, LONG weight, bool italic, bool underline) {
+FontObject MakeDialogFont(HWND window, const DialogFontStyle& style) {
   const auto source = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   if (source == nullptr) return FontObject();
   LOGFONTA description{};
   if (GetObjectA(source, sizeof description, &description) == 0) {
     return FontObject();
   }
-  if (height != 0) description.lfHeight = height;
-  if (weight != 0) description.lfWeight = weight;
-  description.lfItalic = italic ? TRUE : FALSE;
-  description.lfUnderline = underline ? TRUE : FALSE;
+  if (style.Height != 0) description.lfHeight = style.Height;
+  if (style.Weight != 0) description.lfWeight = style.Weight;
+  description.lfItalic = style.Italic ? TRUE : FALSE;
+  description.lfUnderline = style.Underline ? TRUE : FALSE;
   description.lfCharSet = DEFAULT_CHARSET;
   return FontObject(CreateFontIndirectA(&description));
 }
 
-void SetControlFont(HWND dialog, int controlId, const FontObject& font) {
+void SetControlsFont(HWND dialog, const FontObject& font, std::initializer_list<int> controls) {
   if (font.Get() == nullptr) return;
-  SendDlgItemMessageA(dialog, controlId, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+  for (const int control : controls) {
+    SendDlgItemMessageA(dialog, control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+  }
 }
 
 INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM wParam,
                             LPARAM lParam) {
-  if (message == WM_CTLCOLOREDIT && !rule.AnswersEdit) return FALSE;
+  if (message == WM_CTLCOLOREDIT && !rule.SkinsEditFields) return FALSE;
   const auto dc = reinterpret_cast<HDC>(wParam);
   SetBkMode(dc, TRANSPARENT);
-  if (rule.SetsTextColour) {
+  if (rule.WhiteText) {
     COLORREF text = kDialogTextColour;
     const auto id = static_cast<int>(GetWindowLongA(reinterpret_cast<HWND>(lParam), GWL_ID));
-    for (const ControlTextColour& exception : rule.Exceptions) {
-      if (exception.ControlId == id) text = exception.Colour;
+    for (const ControlTextColour& own : rule.OwnTextColours) {
+      if (own.ControlId == id) text = own.Colour;
     }
     SetTextColor(dc, text);
   }

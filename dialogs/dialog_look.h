@@ -4,41 +4,58 @@
 // the clock window. Each piece is written once here and used by every dialog.
 #include <windows.h>
 
+#include <initializer_list>
 #include <span>
 
 #include "win32/handle_owners.h"
 
-// The skin: the 8 x 8 tile "ZELV" and the pattern brush made from it. One pair exists for the
-// whole program and belongs to the top-level dialog that is open (the About box or the
-// settings dialog): it loads the pair in WM_INITDIALOG and releases it in WM_DESTROY. The
-// pages of the settings dialog only use it.
+// The skin: the 8 x 8 tile "ZELV" and the pattern brush made from it. The open top-level dialog
+// (the About box or the settings dialog, never both at once) holds it for one opening: it loads
+// it in WM_INITDIALOG, and the skin goes with the dialog's state, the brush first. While it is
+// loaded, SkinBrush() gives its brush to every dialog, the settings dialog's pages included.
 class DialogSkin {
  public:
+  DialogSkin() = default;
+  DialogSkin(const DialogSkin&) = delete;
+  DialogSkin& operator=(const DialogSkin&) = delete;
+  ~DialogSkin();
+
   void Load(HINSTANCE module);
-  // The brush first, then the bitmap it was made from.
-  void Release();
-  HBRUSH Brush() const { return brush_.Get(); }
 
  private:
   BitmapObject bitmap_;
-  BrushObject brush_;
+  BrushObject brush_;  // declared last, so released first
 };
 
-extern DialogSkin Skin;
-
 // The brush that paints the skin, or none while no top-level dialog is open.
-inline HBRUSH SkinBrush() {
-  return Skin.Brush();
-}
+HBRUSH SkinBrush();
 
-// A new font made from window's current font (WM_GETFONT): a height other than 0 replaces its
-// height (positive a cell height, negative a character height, in pixels), a weight other than
-// 0 its weight; italic and underline are always set; the character set becomes
-// DEFAULT_CHARSET. None when the window has no font or the font cannot be described or made.
-FontObject MakeDialogFont(HWND window, LONG height, LONG weight, bool italic, bool underline);
+// A variant of a dialog's own font. A height other than 0 replaces the source font's (positive
+// a cell height, negative a character height, in pixels), a weight other than 0 its weight;
+// italic and underline are always set as given.
+struct DialogFontStyle {
+  LONG Height = 0;
+  LONG Weight = 0;
+  bool Italic = false;
+  bool Underline = false;
+};
 
-// Gives a control a font without redrawing it; a font that was not made leaves it as it was.
-void SetControlFont(HWND dialog, int controlId, const FontObject& font);
+// The dialog font in bold, at its own height.
+inline constexpr DialogFontStyle kBoldVariant{.Weight = FW_BOLD};
+// The headlines of the settings pages: bold, 18 pixels high, upright or italic.
+inline constexpr LONG kPageHeadlineHeight = 18;
+inline constexpr DialogFontStyle kPageHeadline{.Height = kPageHeadlineHeight, .Weight = FW_BOLD};
+inline constexpr DialogFontStyle kPageHeadlineItalic{
+    .Height = kPageHeadlineHeight, .Weight = FW_BOLD, .Italic = true};
+
+// A new font made from window's current font (WM_GETFONT) in the given style, its character
+// set DEFAULT_CHARSET and everything else, the face included, as the source has it. None when
+// the window has no font or the font cannot be described or made.
+FontObject MakeDialogFont(HWND window, const DialogFontStyle& style);
+
+// Gives a font to the dialog's controls, in the order listed, without redrawing them; a font
+// that was not made leaves them as they were.
+void SetControlsFont(HWND dialog, const FontObject& font, std::initializer_list<int> controls);
 
 // The per-dialog variations of the colour rule.
 struct ControlTextColour {
@@ -46,13 +63,16 @@ struct ControlTextColour {
   COLORREF Colour;
 };
 struct DialogColourRule {
-  bool AnswersEdit;     // WM_CTLCOLOREDIT as well as the button, dialog and static messages
-  bool SetsTextColour;  // white text, or the platform's text colour left as it is
-  std::span<const ControlTextColour> Exceptions = {};  // controls whose text has its own colour
+  // WM_CTLCOLOREDIT is answered as well as the button, dialog and static messages.
+  bool SkinsEditFields = true;
+  // White text, or the platform's text colour left as it is.
+  bool WhiteText = true;
+  // Controls whose text has a colour of its own instead of white.
+  std::span<const ControlTextColour> OwnTextColours = {};
 };
 
 // White text on the skin for every control kind, edit fields included.
-inline constexpr DialogColourRule kWhiteOnSkin{true, true};
+inline constexpr DialogColourRule kWhiteOnSkin{};
 
 // The colour rule: for the messages the rule answers, a transparent background, the text
 // colour, and the skin brush as the dialog procedure's result. A message it does not answer
@@ -65,7 +85,7 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
 // Such a control loads its bitmap when the template makes it, and the platform's static
 // control does not delete that bitmap when it is destroyed: Wine's never does, so every
 // opening would leave one bitmap behind. Each picture is emptied first, so no control is left
-// with a deleted bitmap. Call it in WM_DESTROY.
+// with a deleted bitmap. Every dialog calls it when its window goes.
 void ReleaseTemplatePictures(HWND dialog);
 
 // The program icon "zelv" as the icon of the dialog's window class.

@@ -7,61 +7,63 @@
 #include <string_view>
 
 #include "clock/clock_window.h"
-#include "win32/handle_owners.h"
 #include "core/date_text.h"
-#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_skeleton.h"
 #include "dialogs/font_steps.h"
-#include "dialogs/scroll_code.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
+#include "win32/handle_owners.h"
 
 static_assert(kTrueTypeFontType == TRUETYPE_FONTTYPE && kAnsiCharSet == ANSI_CHARSET &&
               kShiftJisCharSet == SHIFTJIS_CHARSET && kOemCharSet == OEM_CHARSET);
 static_assert(kFontNameSize == LF_FACESIZE);
 
 namespace {
-constexpr LONG kLabelFontHeight = 18;
-constexpr LONG kComboFontHeight = 14;
+// The face list in the platform's GUI font at 14 pixels.
+constexpr DialogFontStyle kComboStyle{.Height = 14, .Weight = FW_NORMAL};
+// Each style check box shows its own style.
+constexpr DialogFontStyle kItalicVariant{.Weight = FW_NORMAL, .Italic = true};
+constexpr DialogFontStyle kUnderlineVariant{.Weight = FW_NORMAL, .Underline = true};
 // The size bar is used for its arrows alone; its thumb rests in the middle.
 constexpr int kSizeBarTop = 2;
 constexpr int kSizeBarRest = 1;
 
 // The font page leaves edit fields to the platform: its only one is the combo box's.
-constexpr DialogColourRule kFontPageColours{false, true};
+constexpr DialogColourRule kFontPageColours{.SkinsEditFields = false};
 
-struct FontPageState {
-  FontObject LabelFont;      // label 20
-  FontObject BoldFont;       // check box 25
-  FontObject ItalicFont;     // check box 24
-  FontObject UnderlineFont;  // check box 23
+// What one opening of the page holds. Its fonts go in the reverse of this order: the label's,
+// the italic, the underline and the bold one, then the face list's.
+struct FontPage {
   FontObject ComboFont;      // the face list, from the platform's GUI font
+  FontObject BoldFont;       // check box 25
+  FontObject UnderlineFont;  // check box 23
+  FontObject ItalicFont;     // check box 24
+  FontObject LabelFont;      // label 20
 };
-FontPageState FontPage;
 
 void CheckIf(HWND page, int control, bool checked) {
   CheckDlgButton(page, control, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 // A font derived from the page's own, on one control.
-void GiveFont(HWND page, FontObject& font, int control, LONG height, LONG weight, bool italic,
-              bool underline) {
-  font = MakeDialogFont(page, height, weight, italic, underline);
-  SetControlFont(page, control, font);
+void GiveFont(HWND page, FontObject& font, int control, const DialogFontStyle& style) {
+  font = MakeDialogFont(page, style);
+  SetControlsFont(page, font, {control});
 }
 
-// The face list in the platform's GUI font at 14 pixels. The stock font is only lent to the
-// combo box and never deleted; without it the combo box keeps the template's font.
-void GiveComboFont(HWND page) {
+// The stock font is only lent to the combo box and never deleted; without it the combo box
+// keeps the template's font.
+void GiveComboFont(HWND page, FontPage& state) {
   const HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT);
   if (stock == nullptr) return;
   const HWND combo = GetDlgItem(page, IDC_FONT_FACES);
   SendMessageA(combo, WM_SETFONT, reinterpret_cast<WPARAM>(stock), FALSE);
-  FontPage.ComboFont = MakeDialogFont(combo, kComboFontHeight, FW_NORMAL, false, false);
-  SetControlFont(page, IDC_FONT_FACES, FontPage.ComboFont);
+  state.ComboFont = MakeDialogFont(combo, kComboStyle);
+  SetControlsFont(page, state.ComboFont, {IDC_FONT_FACES});
 }
 
-void OnInitDialog(HWND page) {
+void OnInit(HWND page, FontPage& state) {
   FillFontList(page);
   CheckIf(page, IDC_FONT_UNDERLINE, Settings.Underline != 0);
   CheckIf(page, IDC_FONT_ITALIC, Settings.Italic != 0);
@@ -73,12 +75,11 @@ void OnInitDialog(HWND page) {
   CheckIf(page, IDC_FORMAT_WEEKDAY, (Settings.TimeFormat & kShowWeekday) != 0);
   CheckIf(page, IDC_FORMAT_ZEROS, (Settings.TimeFormat & kLeadingZeros) != 0);
   CheckIf(page, IDC_FORMAT_JAPANESE, Settings.Language != 0);
-  // Each style check box shows its own style.
-  GiveFont(page, FontPage.LabelFont, IDC_FONT_LABEL, kLabelFontHeight, FW_BOLD, false, false);
-  GiveFont(page, FontPage.BoldFont, IDC_FONT_BOLD, 0, FW_BOLD, false, false);
-  GiveFont(page, FontPage.ItalicFont, IDC_FONT_ITALIC, 0, FW_NORMAL, true, false);
-  GiveFont(page, FontPage.UnderlineFont, IDC_FONT_UNDERLINE, 0, FW_NORMAL, false, true);
-  GiveComboFont(page);
+  GiveFont(page, state.LabelFont, IDC_FONT_LABEL, kPageHeadline);
+  GiveFont(page, state.BoldFont, IDC_FONT_BOLD, kBoldVariant);
+  GiveFont(page, state.ItalicFont, IDC_FONT_ITALIC, kItalicVariant);
+  GiveFont(page, state.UnderlineFont, IDC_FONT_UNDERLINE, kUnderlineVariant);
+  GiveComboFont(page, state);
 }
 
 // Every notification of the combo box copies its current entry, so that moving through the
@@ -103,7 +104,7 @@ void Toggle(std::uint16_t& flag) {
 
 // The settings are toggled, not read back from the check boxes: each click toggles both the
 // automatic check box and its setting, so the two stay in step.
-INT_PTR OnCommand(HWND page, WORD control) {
+INT_PTR OnCommand(HWND page, FontPage&, WORD control, WORD) {
   switch (control) {
     case IDC_FONT_FACES:
       CopySelectedFace(page);
@@ -137,21 +138,20 @@ INT_PTR OnCommand(HWND page, WORD control) {
 }
 
 // The bar's thumb is never moved: it stays in the middle, between its two arrows.
-INT_PTR OnVScroll(WPARAM wParam) {
-  const auto size = FontSizeStep(LOWORD(wParam), Settings.FontSize);
+INT_PTR OnVScroll(HWND, FontPage&, ScrollCode code, WORD, HWND) {
+  const auto size = FontSizeStep(code, Settings.FontSize);
   if (!size) return FALSE;
   Settings.FontSize = *size;
   InvalidateRect(MainWindow, nullptr, TRUE);
   return TRUE;
 }
 
-void OnDestroy() {
-  FontPage.LabelFont.Reset(nullptr);
-  FontPage.ItalicFont.Reset(nullptr);
-  FontPage.UnderlineFont.Reset(nullptr);
-  FontPage.BoldFont.Reset(nullptr);
-  FontPage.ComboFont.Reset(nullptr);
-}
+constexpr DialogBehaviour<FontPage> kFontPage{
+    .Colours = kFontPageColours,
+    .OnInit = OnInit,
+    .OnCommand = OnCommand,
+    .OnVScroll = OnVScroll,
+};
 }  // namespace
 
 int CALLBACK EnumFontProc(const LOGFONTA* font, const TEXTMETRICA*, DWORD fontType, LPARAM combo) {
@@ -184,25 +184,5 @@ void FillFontList(HWND page) {
 }
 
 INT_PTR CALLBACK FontDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInitDialog(page);
-      return TRUE;
-    case WM_COMMAND:
-      return OnCommand(page, LOWORD(wParam));
-    case WM_VSCROLL:
-      return OnVScroll(wParam);
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-      return AnswerControlColour(kFontPageColours, message, wParam, lParam);
-    case WM_CLOSE:
-      EndDialog(page, IDOK);
-      return TRUE;
-    case WM_DESTROY:
-      OnDestroy();
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return AnswerDialog(kFontPage, page, message, wParam, lParam);
 }

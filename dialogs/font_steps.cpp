@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "clock/clock_layout.h"
-#include "dialogs/scroll_code.h"
 #include "settings/clock_settings.h"
 
-std::optional<std::int16_t> FontSizeStep(std::uint16_t scrollCode, std::int16_t fontSize) {
+std::optional<std::int16_t> FontSizeStep(ScrollCode code, std::int16_t fontSize) {
   const int drawn = std::clamp<int>(fontSize, 0, kLargestFontSize);
-  switch (static_cast<ScrollCode>(scrollCode)) {
+  switch (code) {
     case ScrollCode::LineUp:
     case ScrollCode::PageUp:
       return static_cast<std::int16_t>(std::min<int>(drawn + 1, kLargestFontSize));

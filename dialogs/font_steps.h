@@ -5,11 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "dialogs/scroll_code.h"
+
 // The size after a scroll code of the size bar, or none for a code that changes nothing (the
 // thumb codes, SB_TOP, SB_BOTTOM, SB_ENDSCROLL). Up adds one, down takes one away, within
 // 0..32. A stored size outside that range (the store keeps -32..32) is stepped from the size
 // the clock draws for it, the nearest of 0 and 32, so the first step shows on the clock.
-std::optional<std::int16_t> FontSizeStep(std::uint16_t scrollCode, std::int16_t fontSize);
+std::optional<std::int16_t> FontSizeStep(ScrollCode code, std::int16_t fontSize);
 
 // What the platform's font enumeration says of one family.
 constexpr std::uint32_t kTrueTypeFontType = 4;  // TRUETYPE_FONTTYPE

@@ -5,7 +5,7 @@
 
 #include "clock/clock_window.h"
 #include "clock/refresh_timers.h"
-#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
@@ -37,8 +37,45 @@ constexpr int kTabImagesGrowth = 1;
 constexpr UINT kTabItemMask = TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM;
 static_assert(kTabItemMask == 0xB);
 
-// The settings dialog neither sets a text colour nor answers edit fields (it has none).
-constexpr DialogColourRule kSettingBoxColours{false, false};
+// The settings dialog has no edit fields of its own and leaves the text colour as it is.
+constexpr DialogColourRule kSettingBoxColours{.SkinsEditFields = false, .WhiteText = false};
+
+using ImageListObject = OwnedHandle<HIMAGELIST, ImageList_Destroy>;
+
+// While it lives, the window class of a control paints its background with another brush.
+// The class is the platform's, shared by every control of its kind in the program, so it gets
+// its own brush back before the lent one goes.
+class LentClassBackground {
+ public:
+  LentClassBackground() = default;
+  LentClassBackground(const LentClassBackground&) = delete;
+  LentClassBackground& operator=(const LentClassBackground&) = delete;
+  ~LentClassBackground() {
+    if (window_ != nullptr) SetClassLongPtrA(window_, GCLP_HBRBACKGROUND, own_);
+  }
+
+  void Lend(HWND window, HBRUSH brush) {
+    window_ = window;
+    own_ = SetClassLongPtrA(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
+  }
+
+ private:
+  HWND window_ = nullptr;
+  LONG_PTR own_ = 0;
+};
+
+// What one opening of the dialog holds. Its owners let go in the reverse of this order: the
+// tab strip's class gets its brush back, then go the skin, the image list, the button font and
+// last the page on show.
+struct SettingBox {
+  WindowObject CurrentPage;
+  FontObject ButtonFont;
+  ImageListObject TabImages;
+  DialogSkin Skin;
+  LentClassBackground TabBackground;
+  SettingsSnapshot Snapshot{};
+  HWND Tabs = nullptr;
+};
 
 // An icon at the image list's size, destroyed once the list holds its copy.
 IconObject LoadTabIcon(const char* name) {
@@ -46,73 +83,49 @@ IconObject LoadTabIcon(const char* name) {
       LoadImageA(ModuleInstance, name, IMAGE_ICON, kTabIconSize, kTabIconSize, LR_DEFAULTCOLOR)));
 }
 
-// What one opening of the dialog holds.
-struct SettingBoxState {
-  HWND CurrentPage = nullptr;
-  HIMAGELIST TabImages = nullptr;
-  FontObject ButtonFont;
-  SettingsSnapshot Snapshot{};
-  HWND Tabs = nullptr;
-  // The tab control class's brush before the skin replaced it. The class must not be left
-  // with the skin brush once that is deleted.
-  LONG_PTR TabClassBrush = 0;
-};
-SettingBoxState Box;
-
-void ShowSelectedPage(HWND dialog) {
-  Box.CurrentPage = CreatePage(SelectedTab, dialog);
+void ShowSelectedPage(HWND dialog, SettingBox& box) {
+  box.CurrentPage.Reset(CreatePage(SelectedTab, dialog));
 }
 
-void DestroyCurrentPage() {
-  if (Box.CurrentPage != nullptr) DestroyWindow(Box.CurrentPage);
-  Box.CurrentPage = nullptr;
-}
-
-void SkinTabStrip() {
-  Skin.Load(ModuleInstance);
-  Box.TabClassBrush =
-      SetClassLongPtrA(Box.Tabs, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(SkinBrush()));
-}
-
-void FillTabStrip() {
-  Box.TabImages = ImageList_Create(kTabIconSize, kTabIconSize, kTabImageFlags, kTabImagesInitial,
-                                   kTabImagesGrowth);
+void FillTabStrip(SettingBox& box) {
+  box.TabImages.Reset(ImageList_Create(kTabIconSize, kTabIconSize, kTabImageFlags,
+                                       kTabImagesInitial, kTabImagesGrowth));
   for (const PageEntry& page : kPages) {
     const IconObject icon = LoadTabIcon(page.Icon);
-    ImageList_ReplaceIcon(Box.TabImages, -1, icon.Get());
+    ImageList_ReplaceIcon(box.TabImages.Get(), -1, icon.Get());
   }
-  SendMessageA(Box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(Box.TabImages));
+  SendMessageA(box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(box.TabImages.Get()));
   for (int index = 0; index < kPageCount; ++index) {
     TCITEMA item{};
     item.mask = kTabItemMask;
     item.pszText = const_cast<char*>(kPages[index].Label);
     item.iImage = index;
     item.lParam = index;
-    SendMessageA(Box.Tabs, TCM_INSERTITEMA, static_cast<WPARAM>(index),
+    SendMessageA(box.Tabs, TCM_INSERTITEMA, static_cast<WPARAM>(index),
                  reinterpret_cast<LPARAM>(&item));
   }
 }
 
-void OnInitDialog(HWND dialog) {
+void OnInit(HWND dialog, SettingBox& box) {
   PlaceNearClock(dialog);
-  Box.Snapshot = TakeSnapshot(Settings);
-  Box.Tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
-  SkinTabStrip();
-  FillTabStrip();
-  SendMessageA(Box.Tabs, TCM_SETCURSEL, static_cast<WPARAM>(SelectedTab), 0);
-  ShowSelectedPage(dialog);
-  Box.ButtonFont = MakeDialogFont(dialog, 0, FW_BOLD, false, false);
-  SetControlFont(dialog, IDOK, Box.ButtonFont);
-  SetControlFont(dialog, IDCANCEL, Box.ButtonFont);
+  box.Snapshot = TakeSnapshot(Settings);
+  box.Tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
+  box.Skin.Load(ModuleInstance);
+  box.TabBackground.Lend(box.Tabs, SkinBrush());
+  FillTabStrip(box);
+  SendMessageA(box.Tabs, TCM_SETCURSEL, static_cast<WPARAM>(SelectedTab), 0);
+  ShowSelectedPage(dialog, box);
+  box.ButtonFont = MakeDialogFont(dialog, kBoldVariant);
+  SetControlsFont(dialog, box.ButtonFont, {IDOK, IDCANCEL});
   SetProgramIcon(dialog);
 }
 
-INT_PTR OnNotify(HWND dialog, const NMHDR& notice) {
+INT_PTR OnNotify(HWND dialog, SettingBox& box, const NMHDR& notice) {
   if (notice.code != TCN_SELCHANGE) return FALSE;
-  DestroyCurrentPage();
+  box.CurrentPage.Reset();
   SelectedTab = static_cast<int>(SendMessageA(notice.hwndFrom, TCM_GETCURSEL, 0, 0));
-  ShowSelectedPage(dialog);
-  if (Box.CurrentPage != nullptr) InvalidateRect(Box.CurrentPage, nullptr, FALSE);
+  ShowSelectedPage(dialog, box);
+  if (box.CurrentPage.Get() != nullptr) InvalidateRect(box.CurrentPage.Get(), nullptr, FALSE);
   return FALSE;  // a switch is never refused
 }
 
@@ -125,20 +138,20 @@ void OnOk(HWND dialog) {
 }
 
 // Nothing is saved; the caption and the other clock's timer were never changed by the pages.
-void OnCancel(HWND dialog) {
-  RestoreSnapshot(Box.Snapshot, Settings);
+void OnCancel(HWND dialog, const SettingBox& box) {
+  RestoreSnapshot(box.Snapshot, Settings);
   ApplyBackColor(MainWindow);
   InvalidateRect(MainWindow, nullptr, TRUE);
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
-  switch (LOWORD(wParam)) {
+INT_PTR OnCommand(HWND dialog, SettingBox& box, WORD control, WORD) {
+  switch (control) {
     case IDOK:
       OnOk(dialog);
       return TRUE;
     case IDCANCEL:
-      OnCancel(dialog);
+      OnCancel(dialog, box);
       return TRUE;
     default:
       return FALSE;
@@ -147,20 +160,33 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
 
 // No page uses dropped files; the page hears of them, and the list of names is released here,
 // since nobody else will.
-void OnDropFiles(WPARAM wParam, LPARAM lParam) {
-  if (Box.CurrentPage != nullptr) SendMessageA(Box.CurrentPage, WM_DROPFILES, wParam, lParam);
+void OnDropFiles(const SettingBox& box, WPARAM wParam, LPARAM lParam) {
+  if (box.CurrentPage.Get() != nullptr) {
+    SendMessageA(box.CurrentPage.Get(), WM_DROPFILES, wParam, lParam);
+  }
   DragFinish(reinterpret_cast<HDROP>(wParam));
 }
 
-void OnDestroy() {
-  if (Box.Tabs != nullptr) SetClassLongPtrA(Box.Tabs, GCLP_HBRBACKGROUND, Box.TabClassBrush);
-  Skin.Release();
-  if (Box.TabImages != nullptr) ImageList_Destroy(Box.TabImages);
-  Box.TabImages = nullptr;
-  Box.ButtonFont.Reset(nullptr);
-  DestroyCurrentPage();
-  Box.Tabs = nullptr;
+INT_PTR OnMessage(HWND dialog, SettingBox& box, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NOTIFY:
+      return OnNotify(dialog, box, *reinterpret_cast<const NMHDR*>(lParam));
+    case WM_DROPFILES:
+      OnDropFiles(box, wParam, lParam);
+      return FALSE;
+    default:
+      return FALSE;
+  }
 }
+
+// The close box keeps the live changes, unsaved. The common answer to WM_CLOSE handles it, so
+// the platform's own closing does not go on to send Cancel, which would put them back.
+constexpr DialogBehaviour<SettingBox> kSettingBox{
+    .Colours = kSettingBoxColours,
+    .OnInit = OnInit,
+    .OnCommand = OnCommand,
+    .OnMessage = OnMessage,
+};
 }  // namespace
 
 HWND CreatePage(int index, HWND dialog) {
@@ -170,30 +196,5 @@ HWND CreatePage(int index, HWND dialog) {
 }
 
 INT_PTR CALLBACK SettingBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInitDialog(dialog);
-      return TRUE;
-    case WM_NOTIFY:
-      return OnNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam));
-    case WM_COMMAND:
-      return OnCommand(dialog, wParam);
-    // The live changes stay, unsaved. Answered as handled, so that the platform's own closing
-    // does not go on to send Cancel, which would put them back.
-    case WM_CLOSE:
-      EndDialog(dialog, IDOK);
-      return TRUE;
-    case WM_DROPFILES:
-      OnDropFiles(wParam, lParam);
-      return FALSE;
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-      return AnswerControlColour(kSettingBoxColours, message, wParam, lParam);
-    case WM_DESTROY:
-      OnDestroy();
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return AnswerDialog(kSettingBox, dialog, message, wParam, lParam);
 }

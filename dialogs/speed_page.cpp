@@ -9,15 +9,13 @@
 
 #include "clock/clock_window.h"
 #include "core/number_text_control.h"
-#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
 #include "dialogs/speed_steps.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 
 namespace {
-constexpr LONG kHeadlineFontHeight = 18;
-
 // Both spinners run from -1 to 10000, so that a step past either end of 0..9999 is seen.
 constexpr LPARAM kSpinnerRange = MAKELPARAM(kSpinnerHighest, kSpinnerLowest);
 static_assert(static_cast<std::uint32_t>(kSpinnerRange) == 0xFFFF2710u);
@@ -28,10 +26,9 @@ constexpr UDACCEL kSpinnerAcceleration[] = {{3, 1}, {5, 10}, {10, 100}, {15, 100
 constexpr WPARAM kFineAccelerationCount = std::size(kSpinnerAcceleration);
 constexpr WPARAM kCoarseAccelerationCount = kFineAccelerationCount - 1;
 
-struct SpeedPageState {
+struct SpeedPage {
   FontObject HeadlineFont;  // bold italic: the group box and the rate
 };
-SpeedPageState SpeedPage;
 
 void SetSpinnerPosition(HWND page, int spinner, std::int32_t position) {
   SendDlgItemMessageA(page, spinner, UDM_SETPOS, 0,
@@ -65,7 +62,7 @@ void ShowSpeedAndRate(HWND page) {
 
 // A stored speed outside the range is left as it is, and its texts are what the builders make
 // of it; the spinners stand at the nearer end of the range, where the first step starts.
-void OnInitDialog(HWND page) {
+void OnInit(HWND page, SpeedPage& state) {
   const SpeedParts parts = SplitSpeed(Settings.Speed);
   SendDlgItemMessageA(page, IDC_SPEED_FINE, UDM_SETBUDDY,
                       reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_SPEED_PERCENT)), 0);
@@ -74,9 +71,8 @@ void OnInitDialog(HWND page) {
   FormatSpeedPercent(GetDlgItem(page, IDC_SPEED_PERCENT),
                      static_cast<std::uint32_t>(Settings.Speed));
   ShowSpeedAndRate(page);
-  SpeedPage.HeadlineFont = MakeDialogFont(page, kHeadlineFontHeight, FW_BOLD, true, false);
-  SetControlFont(page, IDC_SPEED_GROUP, SpeedPage.HeadlineFont);
-  SetControlFont(page, IDC_SPEED_RATE, SpeedPage.HeadlineFont);
+  state.HeadlineFont = MakeDialogFont(page, kPageHeadlineItalic);
+  SetControlsFont(page, state.HeadlineFont, {IDC_SPEED_GROUP, IDC_SPEED_RATE});
 }
 
 // Both spinners are set from the result, so that a carry or a borrow shows on the other one.
@@ -89,7 +85,7 @@ void ApplySpeed(HWND page, const SpeedParts& parts) {
 
 // Every WM_VSCROLL of a spinner re-reads its position, whatever the scroll code says: a step and
 // the end of a press alike. The caption and the other clock's timer wait for OK.
-void OnVScroll(HWND page, HWND sender) {
+INT_PTR OnVScroll(HWND page, SpeedPage&, ScrollCode, WORD, HWND sender) {
   if (sender != nullptr && sender == GetDlgItem(page, IDC_SPEED_FINE)) {
     ApplySpeed(page, StepFine(Settings.Speed, SpinnerPosition(page, IDC_SPEED_FINE)));
   } else if (sender != nullptr && sender == GetDlgItem(page, IDC_SPEED_COARSE)) {
@@ -97,33 +93,16 @@ void OnVScroll(HWND page, HWND sender) {
   }
   ShowSpeedAndRate(page);
   InvalidateRect(MainWindow, nullptr, FALSE);
+  return FALSE;
 }
 
-void OnDestroy() {
-  SpeedPage.HeadlineFont.Reset(nullptr);
-}
+constexpr DialogBehaviour<SpeedPage> kSpeedPage{
+    .Colours = kWhiteOnSkin,
+    .OnInit = OnInit,
+    .OnVScroll = OnVScroll,
+};
 }  // namespace
 
 INT_PTR CALLBACK SpeedDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInitDialog(page);
-      return TRUE;
-    case WM_VSCROLL:
-      OnVScroll(page, reinterpret_cast<HWND>(lParam));
-      return FALSE;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-      return AnswerControlColour(kWhiteOnSkin, message, wParam, lParam);
-    case WM_CLOSE:
-      EndDialog(page, IDOK);
-      return TRUE;
-    case WM_DESTROY:
-      OnDestroy();
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return AnswerDialog(kSpeedPage, page, message, wParam, lParam);
 }

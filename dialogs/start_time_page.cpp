@@ -6,27 +6,24 @@
 #include "clock/clock_window.h"
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
-#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
 #include "dialogs/start_time_steps.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 
 namespace {
-constexpr LONG kHeadlineFontHeight = 18;
-
 // A bar's thumb never moves: it rests in the middle of 0..2, so both arrows stay live.
 constexpr int kBarLowest = 0;
 constexpr int kBarHighest = 2;
 constexpr int kBarMiddle = 1;
 
-constexpr int kStepBars[] = {IDC_START_YEAR,   IDC_START_MONTH,  IDC_START_DAY, IDC_START_HOUR,
-                             IDC_START_MINUTE, IDC_START_SECOND, IDC_START_TICK};
+// The bars' ids follow their order on the page, from the year's to the tick's.
+static_assert(IDC_START_TICK - IDC_START_YEAR + 1 == kBarCount);
 
-struct StartTimePageState {
+struct StartTimePage {
   FontObject HeadlineFont;  // bold: the start text, both group boxes and the button
 };
-StartTimePageState StartTimePage;
 
 // The start text changes only here: at the page's opening, after each step, accepted or not,
 // and after "&Computer time". A TimeFormat changed on the font page shows from then on.
@@ -41,25 +38,24 @@ void AdjustStartTime(ClockTicks delta) {
   Settings.StartTime = SteppedStartTime(Settings.StartTime, delta, NowSnapshot);
 }
 
-void OnInitDialog(HWND page) {
+void OnInit(HWND page, StartTimePage& state) {
   ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
-  for (int bar : kStepBars) {
-    HWND control = GetDlgItem(page, bar);
+  for (int bar = 0; bar < kBarCount; ++bar) {
+    HWND control = GetDlgItem(page, IDC_START_YEAR + bar);
     SetScrollRange(control, SB_CTL, kBarLowest, kBarHighest, FALSE);
     SetScrollPos(control, SB_CTL, kBarMiddle, FALSE);
   }
-  StartTimePage.HeadlineFont = MakeDialogFont(page, kHeadlineFontHeight, FW_BOLD, false, false);
-  for (int control : {IDC_START_TEXT, IDC_START_DATE_GROUP, IDC_START_TIME_GROUP, IDC_START_NOW}) {
-    SetControlFont(page, control, StartTimePage.HeadlineFont);
-  }
+  state.HeadlineFont = MakeDialogFont(page, kPageHeadline);
+  SetControlsFont(page, state.HeadlineFont,
+                  {IDC_START_TEXT, IDC_START_DATE_GROUP, IDC_START_TIME_GROUP, IDC_START_NOW});
 }
 
 // Only the arrows step; the thumb, dragged or not, falls back to the middle by itself. Holding
 // an arrow repeats the step at the platform's pace.
-INT_PTR OnVScroll(HWND page, WORD scrollCode, HWND bar) {
-  const int direction = StepDirection(scrollCode);
+INT_PTR OnVScroll(HWND page, StartTimePage&, ScrollCode code, WORD, HWND bar) {
+  const int direction = StepDirection(code);
   if (direction == 0) return FALSE;
-  const ClockTicks step = BarStep(static_cast<int>(GetWindowLongA(bar, GWL_ID)));
+  const ClockTicks step = BarStep(static_cast<int>(GetWindowLongA(bar, GWL_ID)) - IDC_START_YEAR);
   if (step == 0) return FALSE;
   AdjustStartTime(direction * step);
   ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
@@ -69,7 +65,7 @@ INT_PTR OnVScroll(HWND page, WORD scrollCode, HWND bar) {
 
 // The present, unbounded: the start may lie ahead of NowSnapshot until the clock next repaints,
 // which the erase asks for at once.
-INT_PTR OnCommand(HWND page, WORD control) {
+INT_PTR OnCommand(HWND page, StartTimePage&, WORD control, WORD) {
   if (control != IDC_START_NOW) return FALSE;
   CurrentTicks(Settings.StartTime);
   ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
@@ -77,29 +73,14 @@ INT_PTR OnCommand(HWND page, WORD control) {
   return TRUE;
 }
 
-void OnDestroy() {
-  StartTimePage.HeadlineFont.Reset(nullptr);
-}
+constexpr DialogBehaviour<StartTimePage> kStartTimePage{
+    .Colours = kWhiteOnSkin,
+    .OnInit = OnInit,
+    .OnCommand = OnCommand,
+    .OnVScroll = OnVScroll,
+};
 }  // namespace
 
 INT_PTR CALLBACK TimeAdjProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInitDialog(page);
-      return TRUE;
-    case WM_VSCROLL:
-      return OnVScroll(page, LOWORD(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_COMMAND:
-      return OnCommand(page, LOWORD(wParam));
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-      return AnswerControlColour(kWhiteOnSkin, message, wParam, lParam);
-    case WM_DESTROY:
-      OnDestroy();
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return AnswerDialog(kStartTimePage, page, message, wParam, lParam);
 }

@@ -6,25 +6,8 @@
 #include <optional>
 
 #include "core/date_text.h"
-#include "dialogs/scroll_code.h"
-#include "resources/resource_ids.h"
 
 namespace {
-struct Bar {
-  int ControlId;
-  ClockTicks Step;
-};
-
-constexpr Bar kBars[] = {
-    {IDC_START_YEAR, kYearStep},
-    {IDC_START_MONTH, kMonthStep},
-    {IDC_START_DAY, kTicksPerDay},
-    {IDC_START_HOUR, kTicksPerHour},
-    {IDC_START_MINUTE, kTicksPerMinute},
-    {IDC_START_SECOND, kTicksPerSecond},
-    {IDC_START_TICK, 1},
-};
-
 // A rate this small keeps all four decimals of the second.
 constexpr double kAllDecimalsRate = 0.0001;
 constexpr std::uint32_t kEnglish = 0;
@@ -37,15 +20,12 @@ constexpr std::optional<ClockTicks> CheckedSum(ClockTicks a, ClockTicks b) {
 }
 }  // namespace
 
-ClockTicks BarStep(int controlId) {
-  for (const Bar& bar : kBars) {
-    if (bar.ControlId == controlId) return bar.Step;
-  }
-  return 0;
+ClockTicks BarStep(int bar) {
+  return bar >= 0 && bar < kBarCount ? kBarSteps[static_cast<std::size_t>(bar)] : 0;
 }
 
-int StepDirection(std::uint16_t scrollCode) {
-  switch (static_cast<ScrollCode>(scrollCode)) {
+int StepDirection(ScrollCode code) {
+  switch (code) {
     case ScrollCode::LineUp:
     case ScrollCode::PageUp:
       return 1;

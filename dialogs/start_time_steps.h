@@ -1,11 +1,13 @@
 #pragma once
 // The start-time page's rules: the step of each of its seven bars, the bounds that a step keeps
 // the start time within, and the one line that shows the start.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/clock_ticks.h"
 #include "core/date_text.h"
+#include "dialogs/scroll_code.h"
 
 // A mean year of 365.2422 days (365 days 5 h 48 min 46.08 s), and a twelfth of it, rather than
 // calendar years and months: a step moves the start's time of day as well.
@@ -14,13 +16,19 @@ constexpr ClockTicks kMonthStep = kYearStep / 12;
 static_assert(kYearStep == 0x497964C900 && kMonthStep == 0x061F7310C0);
 static_assert(kMonthStep * 12 == kYearStep, "twelve month steps are one year step");
 
-// The step in ticks of the bar with this control id, from IDC_START_YEAR (a year) to
-// IDC_START_TICK (one tick of 100 microseconds); 0 for any other id.
-ClockTicks BarStep(int controlId);
+// The steps of the page's seven bars, in their order on the page: a mean year, a twelfth of
+// it, a day, an hour, a minute, a second and one tick of 100 microseconds.
+inline constexpr std::array<ClockTicks, 7> kBarSteps = {
+    kYearStep,     kMonthStep,      kTicksPerDay, kTicksPerHour,
+    kTicksPerMinute, kTicksPerSecond, 1};
+constexpr int kBarCount = static_cast<int>(kBarSteps.size());
+
+// The step in ticks of bar number `bar` in that order (0 the year's); 0 for any other number.
+ClockTicks BarStep(int bar);
 
 // +1 (a later start) for the up codes, -1 (an earlier one) for the down codes, 0 for every
 // other code: the thumb, the ends and the end of a scroll move nothing.
-int StepDirection(std::uint16_t scrollCode);
+int StepDirection(ScrollCode code);
 
 // The start time after a step of delta ticks, where now is the present as the clock window's
 // latest repaint read it. The start stays within tick 0 and now (0 when now is negative):

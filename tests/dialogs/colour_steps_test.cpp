@@ -10,10 +10,6 @@
 
 namespace {
 
-std::uint16_t Code(ScrollCode code) {
-  return static_cast<std::uint16_t>(code);
-}
-
 struct StepCase {
   const char* name;
   ScrollCode code;
@@ -30,7 +26,7 @@ class ChannelStepTest : public testing::TestWithParam<StepCase> {};
 
 TEST_P(ChannelStepTest, GivesTheNewChannelValue) {
   const StepCase& c = GetParam();
-  const auto next = ChannelStep(Code(c.code), static_cast<std::uint8_t>(c.value),
+  const auto next = ChannelStep(c.code, static_cast<std::uint8_t>(c.value),
                                 static_cast<std::uint16_t>(c.thumb));
   ASSERT_EQ(next.has_value(), c.expected.has_value());
   if (next) {
@@ -71,14 +67,14 @@ TEST(ChannelStep, PageStepsVisitEverySixteenthValueAndTheTop) {
 
   std::vector<int> down{0};
   for (std::uint8_t value = 0; value != 255;) {
-    value = *ChannelStep(Code(ScrollCode::PageDown), value, 0);
+    value = *ChannelStep(ScrollCode::PageDown, value, 0);
     down.push_back(value);
   }
   EXPECT_EQ(down, expected);
 
   std::vector<int> up{255};
   for (std::uint8_t value = 255; value != 0;) {
-    value = *ChannelStep(Code(ScrollCode::PageUp), value, 0);
+    value = *ChannelStep(ScrollCode::PageUp, value, 0);
     up.insert(up.begin(), value);
   }
   EXPECT_EQ(up, expected);
@@ -88,7 +84,7 @@ TEST(ChannelStep, PageUpThreeTimesFromTheBottom) {
   std::uint8_t value = 255;
   std::vector<int> seen;
   for (int i = 0; i < 3; ++i) {
-    value = *ChannelStep(Code(ScrollCode::PageUp), value, 0);
+    value = *ChannelStep(ScrollCode::PageUp, value, 0);
     seen.push_back(value);
   }
   EXPECT_EQ(seen, (std::vector<int>{240, 224, 208}));

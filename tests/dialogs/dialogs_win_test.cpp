@@ -108,7 +108,8 @@ TEST_P(MakeDialogFontTest, ChangesOnlyWhatItIsAskedToAndAlwaysTheStyleFlags) {
   const LOGFONTA from = FontOf(source);
   ASSERT_STREQ(from.lfFaceName, "Arial");
 
-  const FontObject made = MakeDialogFont(source, c.height, c.weight, c.italic, c.underline);
+  const FontObject made = MakeDialogFont(
+      source, {.Height = c.height, .Weight = c.weight, .Italic = c.italic, .Underline = c.underline});
   ASSERT_NE(made.Get(), nullptr);
   LOGFONTA got{};
   ASSERT_NE(GetObjectA(made.Get(), sizeof got, &got), 0);
@@ -136,7 +137,7 @@ TEST_F(DialogsTest, AWindowWithoutAFontGivesNoFont) {
                               ModuleInstance, nullptr);
   ASSERT_NE(bare, nullptr);
   ASSERT_EQ(SendMessageA(bare, WM_GETFONT, 0, 0), 0);
-  EXPECT_EQ(MakeDialogFont(bare, 18, 700, false, false).Get(), nullptr);
+  EXPECT_EQ(MakeDialogFont(bare, kPageHeadline).Get(), nullptr);
   DestroyWindow(bare);
 }
 
@@ -163,7 +164,7 @@ TEST_F(DialogsTest, ColourRuleAnswersWithTheSkinAndTheTextColourAsTheRuleSays) {
   }
 
   // Without edit fields and without a text colour, as the settings dialog answers.
-  constexpr DialogColourRule kPlain{false, false};
+  constexpr DialogColourRule kPlain{.SkinsEditFields = false, .WhiteText = false};
   EXPECT_EQ(answer(kPlain, WM_CTLCOLOREDIT), FALSE);
   EXPECT_EQ(GetBkMode(dc), OPAQUE) << "an unanswered message changes nothing";
   EXPECT_EQ(answer(kPlain, WM_CTLCOLORSTATIC), skin);
@@ -171,7 +172,7 @@ TEST_F(DialogsTest, ColourRuleAnswersWithTheSkinAndTheTextColourAsTheRuleSays) {
 
   // A control with a colour of its own, picked by its id.
   static constexpr ControlTextColour kRedVersion[] = {{IDC_ABOUT_VERSION, 0x0000FF}};
-  constexpr DialogColourRule kExceptions{true, true, kRedVersion};
+  constexpr DialogColourRule kExceptions{.OwnTextColours = kRedVersion};
   EXPECT_EQ(answer(kExceptions, WM_CTLCOLORSTATIC), skin);
   EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
   DeleteDC(dc);

@@ -26,7 +26,7 @@ class FontSizeStepTest : public testing::TestWithParam<SizeCase> {};
 TEST_P(FontSizeStepTest, GivesTheNewSize) {
   const SizeCase& c = GetParam();
   const auto next =
-      FontSizeStep(static_cast<std::uint16_t>(c.code), static_cast<std::int16_t>(c.size));
+      FontSizeStep(c.code, static_cast<std::int16_t>(c.size));
   ASSERT_EQ(next.has_value(), c.expected.has_value());
   if (next) {
     EXPECT_EQ(*next, *c.expected);
@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FontSizeStep, TheArrowsWalkTheWholeRangeAndStopAtItsEnds) {
   std::int16_t size = 0;
   for (int step = 1; step <= 40; ++step) {
-    size = *FontSizeStep(static_cast<std::uint16_t>(ScrollCode::LineUp), size);
+    size = *FontSizeStep(ScrollCode::LineUp, size);
     ASSERT_EQ(size, std::min(step, 32));
   }
   for (int step = 1; step <= 40; ++step) {
-    size = *FontSizeStep(static_cast<std::uint16_t>(ScrollCode::LineDown), size);
+    size = *FontSizeStep(ScrollCode::LineDown, size);
     ASSERT_EQ(size, std::max(32 - step, 0));
   }
 }

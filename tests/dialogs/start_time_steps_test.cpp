@@ -7,8 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "resources/resource_ids.h"
-
 namespace {
 
 constexpr ClockTicks kMin = std::numeric_limits<ClockTicks>::min();
@@ -29,25 +27,22 @@ static_assert(kYearStep == 365 * kTicksPerDay + 5 * kTicksPerHour + 48 * kTicksP
 static_assert(At(1998, 5, 30, 23, 48, 16) + kYearStep == At(1999, 5, 31, 5, 37, 2, 800));
 static_assert(At(1999, 1, 31) + kMonthStep == At(1999, 3, 2, 10, 29, 3, 8400));
 
-TEST(BarStep, EachBarMovesByItsUnitAndOtherControlsByNothing) {
+TEST(BarStep, EachBarMovesByItsUnitAndNoOtherNumberMovesAtAll) {
   const struct {
-    int id;
+    int bar;
     ClockTicks step;
   } cases[] = {
-      {IDC_START_YEAR, 315'569'260'800},
-      {IDC_START_MONTH, 26'297'438'400},
-      {IDC_START_DAY, 864'000'000},
-      {IDC_START_HOUR, 36'000'000},
-      {IDC_START_MINUTE, 600'000},
-      {IDC_START_SECOND, 10'000},
-      {IDC_START_TICK, 1},
-      {IDC_START_YEAR - 1, 0},
-      {IDC_START_TICK + 1, 0},
-      {IDC_START_NOW, 0},
-      {IDC_START_TEXT, 0},
-      {0, 0},
+      {0, 315'569'260'800},  // year
+      {1, 26'297'438'400},   // month
+      {2, 864'000'000},      // day
+      {3, 36'000'000},       // hour
+      {4, 600'000},          // minute
+      {5, 10'000},           // second
+      {6, 1},                // tick
+      {-1, 0},
+      {7, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(BarStep(c.id), c.step) << c.id;
+  for (const auto& c : cases) EXPECT_EQ(BarStep(c.bar), c.step) << c.bar;
 }
 
 TEST(StepDirection, OnlyTheArrowCodesStep) {
@@ -66,7 +61,9 @@ TEST(StepDirection, OnlyTheArrowCodesStep) {
       {8, 0},   // SB_ENDSCROLL
       {0xFFFF, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(StepDirection(c.code), c.direction) << c.code;
+  for (const auto& c : cases) {
+    EXPECT_EQ(StepDirection(static_cast<ScrollCode>(c.code)), c.direction) << c.code;
+  }
 }
 
 struct MoveCase {
@@ -151,9 +148,9 @@ TEST(SteppedStartTimeSweep, NoStepLeavesTheBoundsOrOverflows) {
     const ClockTicks latest = now < 0 ? 0 : now;
     for (ClockTicks start : starts) {
       const bool inside = start >= 0 && start <= latest;
-      for (int id = IDC_START_YEAR; id <= IDC_START_TICK; ++id) {
+      for (const ClockTicks step : kBarSteps) {
         for (int direction : {1, -1}) {
-          const ClockTicks delta = direction * BarStep(id);
+          const ClockTicks delta = direction * step;
           const ClockTicks result = SteppedStartTime(start, delta, now);
           const bool resultInside = result >= 0 && result <= latest;
           const bool toward = (start > latest && delta < 0) || (start < 0 && delta > 0);
