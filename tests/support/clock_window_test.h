@@ -1,13 +1,13 @@
 #pragma once
-// A fixture with a real clock window of the class "Zelvane" in the test's own process, made as
-// the program makes it at start-up, from the defaults and an empty settings key. Destroying
-// the window saves the settings, so the key is removed again afterwards; programs that use the
-// fixture are registered as REGISTRY tests.
+// A fixture with a real clock window of the class "Zelvane" in the test's own process, opened by
+// the program's own start-up from an empty settings key, so from the defaults; it is not shown
+// and has no timers. Destroying the window saves the settings, so the key is removed again
+// afterwards; programs that use the fixture are registered as REGISTRY tests.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "app/start_up.h"
 #include "clock/clock_window.h"
-#include "app/main_window.h"
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
@@ -19,20 +19,10 @@ class ClockWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     RegDeleteKeyA(HKEY_CURRENT_USER, kClockSettingsKey);
-    InitCycle();
-    ResetClockFont();
-    Settings = ClockSettings{};
-    CurrentTicks(Settings.StartTime);
-    ModuleInstance = GetModuleHandleA(nullptr);
-    ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-    ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
     // The class stays registered across the tests, as in the program: unregistering it would
     // let the system delete the background brush that the clock window owns.
-    RegisterClockClass(ModuleInstance);
-    window_ = CreateClockWindow(ModuleInstance);
+    window_ = OpenClockWindow(GetModuleHandleA(nullptr));
     ASSERT_NE(window_, nullptr);
-    MainWindow = window_;
-    ApplyWindowModes(window_);
   }
 
   void TearDown() override {

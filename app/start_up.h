@@ -1,0 +1,22 @@
+#pragma once
+// The program's start-up, in WinMain's order. The tests that run a clock window in their own
+// process open it through the same steps.
+#include <windows.h>
+
+// A running copy comes to the front, with its open dialog if it has one; false when there is
+// none.
+bool SurfaceRunningCopy();
+
+// The settings dialog's tab strip and spinners are common controls, whose window classes
+// exist once registered.
+void RegisterCommonControls();
+
+// Opens the clock window as the program does: registers its class, loads the settings, resets
+// the clock font, prepares the time model, pulls the stored place back onto the screen and
+// creates the window in its stored mode and stacking, as MainWindow. The window is not shown
+// and has no timers yet. Null when it cannot be made.
+HWND OpenClockWindow(HINSTANCE instance);
+
+// Starts the window's two refresh timers and gives the second the pace of the rate. A timer
+// that cannot be made is reported in a message box, and the result is false.
+bool StartRefreshTimers(HWND window);
