@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/input.h"
 
@@ -15,11 +16,12 @@ namespace {
 constexpr std::array<const char*, kTabCount> kTabLabels = {"this", "speed", "start", "color",
                                                            "font"};
 // A control that only the page of each tab has.
-constexpr std::array<int, kTabCount> kPageMarkers = {522, 511, 351, 40, 21};
+constexpr std::array<int, kTabCount> kPageMarkers = {
+    IDC_BASE_EARTH, IDC_SPEED_PERCENT, IDC_START_TEXT, IDC_COLOUR_TARGETS, IDC_FONT_FACES};
 
 INT_PTR CALLBACK ReplicaProc(HWND dialog, UINT message, WPARAM, LPARAM) {
   if (message != WM_INITDIALOG) return FALSE;
-  HWND tabs = GetDlgItem(dialog, kSettingTabsId);
+  HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
   HIMAGELIST images = ImageList_Create(16, 16, ILC_MASK | ILC_COLOR4, kTabCount, 1);
   HICON icon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
   for (int i = 0; i < kTabCount; ++i) ImageList_ReplaceIcon(images, -1, icon);
@@ -58,7 +60,7 @@ const std::array<RECT, kTabCount>& MeasuredTabs() {
       HWND replica = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                                 reinterpret_cast<LPCDLGTEMPLATEW>(copy.data()),
                                                 nullptr, ReplicaProc, 0);
-      HWND tabs = GetDlgItem(replica, kSettingTabsId);
+      HWND tabs = GetDlgItem(replica, IDC_SETTING_TABS);
       for (int i = 0; i < kTabCount; ++i) {
         SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i),
                      reinterpret_cast<LPARAM>(&rects[static_cast<size_t>(i)]));
@@ -126,7 +128,7 @@ LRESULT CheckState(HWND control) {
 
 RECT TabRect(HWND settingBox, Tab tab) {
   RECT rect = MeasuredTabs()[static_cast<size_t>(tab)];
-  HWND tabs = GetDlgItem(settingBox, kSettingTabsId);
+  HWND tabs = GetDlgItem(settingBox, IDC_SETTING_TABS);
   POINT origin{0, 0};
   ClientToScreen(tabs, &origin);
   OffsetRect(&rect, origin.x, origin.y);
@@ -141,7 +143,7 @@ bool SelectTab(HWND settingBox, Tab tab) {
 }
 
 HWND OpenSettingsPage(HWND clock, Tab tab) {
-  HWND dialog = OpenDialog(clock, kCommandSettings);
+  HWND dialog = OpenDialog(clock, IDM_SETTINGS);
   if (!dialog || !SelectTab(dialog, tab)) return nullptr;
   // The page's controls exist before its WM_INITDIALOG is through; the page shows only after
   // it, and a click that arrives earlier goes to whatever lies under the pointer then.

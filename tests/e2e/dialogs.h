@@ -8,13 +8,9 @@
 
 namespace e2e {
 
-inline constexpr WORD kCommandAbout = 101;
-inline constexpr WORD kCommandSettings = 131;
-
 // Tabs of the settings dialog, in order.
 enum class Tab { This = 0, Speed = 1, Start = 2, Color = 3, Font = 4 };
 inline constexpr int kTabCount = 5;
-inline constexpr int kSettingTabsId = 601;
 
 // The visible dialog window owned by `owner`, or null.
 HWND OwnedDialog(HWND owner);

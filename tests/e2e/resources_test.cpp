@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/gdi_owners.h"
+#include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/fixture.h"
@@ -260,8 +261,7 @@ TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogPictureTest,
-    testing::Values(PictureCase{"ABOUT",
-                                [](HWND clock) { return OpenDialog(clock, kCommandAbout); }},
+    testing::Values(PictureCase{"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
                     PictureCase{"OUTLINE5",
                                 [](HWND clock) {
                                   HWND settings = OpenSettingsPage(clock, Tab::This);
