@@ -32,9 +32,7 @@ std::wstring ControlText(HWND control);
 // The push button or check box state (BM_GETCHECK).
 LRESULT CheckState(HWND control);
 
-// The screen rectangle of a tab of the settings dialog. Another process's tab control does not
-// give its item rectangles, so they are measured on a hidden copy of the same template in this
-// process, with the same labels and image size.
+// The screen rectangle of a tab of the settings dialog, as its tab control measures it.
 RECT TabRect(HWND settingBox, Tab tab);
 // Clicks the tab and waits until its page shows.
 bool SelectTab(HWND settingBox, Tab tab);

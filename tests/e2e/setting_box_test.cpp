@@ -4,9 +4,11 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <array>
 #include <optional>
 
 #include "resources/resource_ids.h"
+#include "tests/e2e/controls.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
@@ -109,6 +111,23 @@ TEST_F(SettingBoxTest, ShowsItsCaptionButtonsAndFiveTabs) {
   EXPECT_EQ(ControlText(GetDlgItem(dialog, IDCANCEL)), L"Cancel");
   HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
   EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), kTabCount);
+  // Each tab whole and inside the strip, one row left to right in the order of the pages.
+  const std::array<const wchar_t*, kTabCount> labels = {L"this", L"speed", L"start", L"color",
+                                                        L"font"};
+  RECT strip{};
+  GetClientRect(tabs, &strip);
+  LONG previousRight = strip.left;
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    SCOPED_TRACE(testing::Message() << "tab " << tab);
+    EXPECT_EQ(TabItemText(tabs, tab), labels[static_cast<size_t>(tab)]);
+    const RECT rect = TabItemRect(tabs, tab);
+    EXPECT_FALSE(IsRectEmpty(&rect));
+    EXPECT_GE(rect.left, previousRight);
+    EXPECT_GE(rect.top, strip.top);
+    EXPECT_LE(rect.right, strip.right);
+    EXPECT_LE(rect.bottom, strip.bottom);
+    previousRight = rect.right;
+  }
   EXPECT_NE(ExStyle(dialog) & WS_EX_ACCEPTFILES, 0u);
   EXPECT_FALSE(IsWindowEnabled(Clock())) << "modal to the clock window";
 }
