@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
@@ -11,14 +12,13 @@
 namespace e2e {
 namespace {
 
-constexpr int kVersionTextId = 201;
 const std::wstring kVersionText = L"" ZELVANE_ABOUT_VERSION_TEXT;
 
 class AboutBoxTest : public ZelvaneTest {
  protected:
   HWND StartAndOpen() {
     if (!StartWith({})) return nullptr;
-    return OpenDialog(Clock(), kCommandAbout);
+    return OpenDialog(Clock(), IDM_ABOUT);
   }
 };
 
@@ -26,7 +26,7 @@ TEST_F(AboutBoxTest, ShowsTheNameAndVersion) {
   HWND about = StartAndOpen();
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(WindowText(about), L"Zelvane - version");
-  EXPECT_EQ(ControlText(GetDlgItem(about, kVersionTextId)), kVersionText);
+  EXPECT_EQ(ControlText(GetDlgItem(about, IDC_ABOUT_VERSION)), kVersionText);
   EXPECT_EQ(ControlText(GetDlgItem(about, IDOK)), L"OK");
   EXPECT_FALSE(IsWindowEnabled(Clock())) << "modal to the clock window";
 }
@@ -34,7 +34,7 @@ TEST_F(AboutBoxTest, ShowsTheNameAndVersion) {
 TEST_F(AboutBoxTest, CtrlDoubleClickShowsTheBuildStampAndAClickBringsTheVersionBack) {
   HWND about = StartAndOpen();
   ASSERT_NE(about, nullptr);
-  HWND version = GetDlgItem(about, kVersionTextId);
+  HWND version = GetDlgItem(about, IDC_ABOUT_VERSION);
   const POINT at = CentreOf(version);
 
   // (That a double-click without Ctrl, or a single click with it, shows nothing is checked in

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kEarthId = 522;
-constexpr int kSpaceshipId = 523;
 
 // Tall enough for the labels: label 2 names the other party and its rate, so its width tells
 // the frame the clock was last repainted in.
@@ -48,8 +46,8 @@ class BasePageTest : public ZelvaneTest {
   }
 
   bool Pressed(HWND dialog, int base) const {
-    return CheckState(PageItem(dialog, kEarthId)) == (base ? BST_UNCHECKED : BST_CHECKED) &&
-           CheckState(PageItem(dialog, kSpaceshipId)) == (base ? BST_CHECKED : BST_UNCHECKED);
+    return CheckState(PageItem(dialog, IDC_BASE_EARTH)) == (base ? BST_UNCHECKED : BST_CHECKED) &&
+           CheckState(PageItem(dialog, IDC_BASE_SPACESHIP)) == (base ? BST_CHECKED : BST_UNCHECKED);
   }
 };
 
@@ -72,13 +70,13 @@ INSTANTIATE_TEST_SUITE_P(Frames, BasePageOpening, testing::Values(DWORD{0}, DWOR
 TEST_F(BasePageTest, AClickRepaintsTheClockInTheOtherFrameAndOkSavesIt) {
   HWND dialog = Open(1);
   ASSERT_NE(dialog, nullptr);
-  ClickControl(PageItem(dialog, kEarthId));
+  ClickControl(PageItem(dialog, IDC_BASE_EARTH));
   EXPECT_TRUE(WaitUntil([&] { return Pressed(dialog, 0) && ShowsOtherLabelOf(0); }));
   // Pressed again while pressed: still Earth, nothing else changes.
-  ClickControl(PageItem(dialog, kEarthId));
-  ClickControl(PageItem(dialog, kSpaceshipId));
+  ClickControl(PageItem(dialog, IDC_BASE_EARTH));
+  ClickControl(PageItem(dialog, IDC_BASE_SPACESHIP));
   EXPECT_TRUE(WaitUntil([&] { return Pressed(dialog, 1) && ShowsOtherLabelOf(1); }));
-  ClickControl(PageItem(dialog, kEarthId));
+  ClickControl(PageItem(dialog, IDC_BASE_EARTH));
   EXPECT_TRUE(WaitUntil([&] { return Pressed(dialog, 0) && ShowsOtherLabelOf(0); }));
 
   ClickControl(GetDlgItem(dialog, IDOK));

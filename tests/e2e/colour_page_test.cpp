@@ -12,8 +12,9 @@ namespace e2e {
 namespace {
 
 constexpr std::array<int, 3> kBars = {IDC_COLOUR_RED, IDC_COLOUR_GREEN, IDC_COLOUR_BLUE};
+constexpr std::array<int, 3> kValueLabels = {IDC_COLOUR_RED_VALUE, IDC_COLOUR_GREEN_VALUE,
+                                             IDC_COLOUR_BLUE_VALUE};
 constexpr int kChannelTop = 255;
-constexpr int kValueOffset = 3;  // a bar's value label is its id + 3
 const std::wstring kPickCaption = L"&Pick up color";
 
 int Channel(COLORREF colour, int index) {
@@ -74,8 +75,7 @@ class ColourPageTest : public SettingsPageTest {
     COLORREF colour = 0;
     for (int index = 0; index < 3; ++index) {
       const int position = ScrollPosition(Bar(index));
-      const std::wstring label =
-          ControlText(Item(kBars[static_cast<size_t>(index)] + kValueOffset));
+      const std::wstring label = ControlText(Item(kValueLabels[static_cast<size_t>(index)]));
       if (label != std::to_wstring(position)) colour |= 0xFF000000;
       colour |= static_cast<COLORREF>(position & 0xFF) << (8 * index);
     }
@@ -432,7 +432,7 @@ TEST_P(PickAtPageEndTest, APickStillWaitingEndsWithItsPage) {
   ASSERT_TRUE(StartPick());
   ASSERT_EQ(CaptureOf(Clock()), CurrentPage(dialog_));
   if (GetParam() == PageEnd::OtherTab) {
-    HWND tabs = GetDlgItem(dialog_, kSettingTabsId);
+    HWND tabs = GetDlgItem(dialog_, IDC_SETTING_TABS);
     const RECT fontTab = TabRect(dialog_, Tab::Font);
     POINT at = Middle(fontTab);
     ScreenToClient(tabs, &at);

@@ -1,5 +1,7 @@
 #include "tests/e2e/controls.h"
 
+#include <commctrl.h>
+
 #include <array>
 
 #include "tests/e2e/driver.h"
@@ -21,6 +23,65 @@ std::wstring EntryText(HWND list, UINT lengthMessage, UINT textMessage, int inde
   return text;
 }
 }  // namespace
+
+RemoteBuffer::RemoteBuffer(HWND window, std::size_t size) : size_(size) {
+  DWORD processId = 0;
+  if (!GetWindowThreadProcessId(window, &processId)) return;
+  process_ =
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process_) return;
+  address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+}
+
+RemoteBuffer::~RemoteBuffer() {
+  if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  if (process_) CloseHandle(process_);
+}
+
+bool RemoteBuffer::Write(std::size_t offset, const void* data, std::size_t size) {
+  SIZE_T written = 0;
+  return Valid() && offset <= size_ && size <= size_ - offset &&
+         WriteProcessMemory(process_, static_cast<BYTE*>(address_) + offset, data, size,
+                            &written) &&
+         written == size;
+}
+
+bool RemoteBuffer::Read(std::size_t offset, void* data, std::size_t size) const {
+  SIZE_T read = 0;
+  return Valid() && offset <= size_ && size <= size_ - offset &&
+         ReadProcessMemory(process_, static_cast<const BYTE*>(address_) + offset, data, size,
+                           &read) &&
+         read == size;
+}
+
+RECT TabItemRect(HWND tabs, int index) {
+  RemoteBuffer remote(tabs, sizeof(RECT));
+  RECT rect{};
+  if (!remote.Write(0, &rect, sizeof rect) ||
+      !SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), remote.Address()) ||
+      !remote.Read(0, &rect, sizeof rect)) {
+    return {};
+  }
+  return rect;
+}
+
+std::wstring TabItemText(HWND tabs, int index) {
+  // The item and, behind it, the room for its text, in one allocation.
+  constexpr int kTextRoom = 64;
+  RemoteBuffer remote(tabs, sizeof(TCITEMW) + kTextRoom * sizeof(wchar_t));
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = reinterpret_cast<wchar_t*>(remote.Address(sizeof item));
+  item.cchTextMax = kTextRoom;
+  std::array<wchar_t, kTextRoom> text{};
+  if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, &text, sizeof text) ||
+      !SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), remote.Address()) ||
+      !remote.Read(sizeof item, &text, sizeof text)) {
+    return {};
+  }
+  text.back() = L'\0';
+  return text.data();
+}
 
 VerticalBarParts BarParts(HWND bar, int minimum, int maximum) {
   const RECT outer = WindowRect(bar);

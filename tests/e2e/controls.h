@@ -1,12 +1,50 @@
 // The standard controls of another process, seen from outside: where to click a scroll bar's
-// arrows, page areas and thumb, where a list's entries are, and what they read.
+// arrows, page areas and thumb, where a list's entries and a tab strip's tabs are, and what
+// they read.
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 namespace e2e {
+
+// Memory in the process of another program's window, for the messages whose pointer the
+// platform passes on unchanged rather than copying what it points to (TCM_GETITEMRECT,
+// TCM_GETITEM): the window writes its answer into its own process's memory, and this process
+// reads it back. Both programs are 32-bit, so a structure has the same layout in either.
+// Freed with the owner.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HWND window, std::size_t size);
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+  ~RemoteBuffer();
+
+  // False when the process could not be opened or the memory not allocated.
+  bool Valid() const { return address_ != nullptr; }
+  // The address in the window's process, to pass in a message.
+  LPARAM Address(std::size_t offset = 0) const {
+    return reinterpret_cast<LPARAM>(static_cast<BYTE*>(address_) + offset);
+  }
+  // Copy `size` bytes in or out at `offset`; false when any of it falls outside the buffer or
+  // the copy fails.
+  bool Write(std::size_t offset, const void* data, std::size_t size);
+  bool Read(std::size_t offset, void* data, std::size_t size) const;
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// The rectangle of tab `index` of another process's tab control, in the control's client
+// coordinates (TCM_GETITEMRECT); empty when it cannot be read.
+RECT TabItemRect(HWND tabs, int index);
+// The label of tab `index` of another process's tab control (TCM_GETITEMW); empty when it
+// cannot be read.
+std::wstring TabItemText(HWND tabs, int index);
 
 // The parts of a vertical scroll bar of another process, in screen coordinates. Its range
 // cannot be read across processes, so the caller gives it; the position is read (SBM_GETPOS).

@@ -1,6 +1,7 @@
 // Both dialogs open right beside the clock window, on the side of the screen's centre, at the
 // distances of the program's unseeded gap sequence: the first opening of a run 8 pixels from
 // the clock (gaps 10, 8), the second 7 (gaps 9, 7), in every run.
+#include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 
@@ -60,14 +61,14 @@ TEST_P(DialogPlacementTest, OpensBesideTheClockAtTheNextGapEachTime) {
 // 1024 x 768 screen, far enough from the edges that no clamp applies.
 INSTANTIATE_TEST_SUITE_P(
     Quarters, DialogPlacementTest,
-    testing::Values(QuarterCase{"AboutUpperLeft", kCommandAbout, 50, 70, true, true},
-                    QuarterCase{"AboutUpperRight", kCommandAbout, 600, 70, false, true},
-                    QuarterCase{"AboutLowerLeft", kCommandAbout, 50, 560, true, false},
-                    QuarterCase{"AboutLowerRight", kCommandAbout, 600, 560, false, false},
-                    QuarterCase{"SettingsUpperLeft", kCommandSettings, 50, 70, true, true},
-                    QuarterCase{"SettingsUpperRight", kCommandSettings, 600, 70, false, true},
-                    QuarterCase{"SettingsLowerLeft", kCommandSettings, 50, 560, true, false},
-                    QuarterCase{"SettingsLowerRight", kCommandSettings, 600, 560, false, false}),
+    testing::Values(QuarterCase{"AboutUpperLeft", IDM_ABOUT, 50, 70, true, true},
+                    QuarterCase{"AboutUpperRight", IDM_ABOUT, 600, 70, false, true},
+                    QuarterCase{"AboutLowerLeft", IDM_ABOUT, 50, 560, true, false},
+                    QuarterCase{"AboutLowerRight", IDM_ABOUT, 600, 560, false, false},
+                    QuarterCase{"SettingsUpperLeft", IDM_SETTINGS, 50, 70, true, true},
+                    QuarterCase{"SettingsUpperRight", IDM_SETTINGS, 600, 70, false, true},
+                    QuarterCase{"SettingsLowerLeft", IDM_SETTINGS, 50, 560, true, false},
+                    QuarterCase{"SettingsLowerRight", IDM_SETTINGS, 600, 560, false, false}),
     [](const testing::TestParamInfo<QuarterCase>& tested) { return tested.param.name; });
 
 }  // namespace

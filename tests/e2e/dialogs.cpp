@@ -1,75 +1,18 @@
 #include "tests/e2e/dialogs.h"
 
-#include <commctrl.h>
-
 #include <array>
-#include <cstring>
-#include <vector>
 
+#include "resources/resource_ids.h"
+#include "tests/e2e/controls.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/input.h"
 
 namespace e2e {
 namespace {
 
-constexpr std::array<const char*, kTabCount> kTabLabels = {"this", "speed", "start", "color",
-                                                           "font"};
 // A control that only the page of each tab has.
-constexpr std::array<int, kTabCount> kPageMarkers = {522, 511, 351, 40, 21};
-
-INT_PTR CALLBACK ReplicaProc(HWND dialog, UINT message, WPARAM, LPARAM) {
-  if (message != WM_INITDIALOG) return FALSE;
-  HWND tabs = GetDlgItem(dialog, kSettingTabsId);
-  HIMAGELIST images = ImageList_Create(16, 16, ILC_MASK | ILC_COLOR4, kTabCount, 1);
-  HICON icon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
-  for (int i = 0; i < kTabCount; ++i) ImageList_ReplaceIcon(images, -1, icon);
-  SendMessageW(tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
-  for (int i = 0; i < kTabCount; ++i) {
-    TCITEMA item{};
-    item.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM;
-    item.pszText = const_cast<char*>(kTabLabels[static_cast<size_t>(i)]);
-    item.iImage = i;
-    item.lParam = i;
-    SendMessageA(tabs, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-  }
-  return TRUE;
-}
-
-// The item rectangles of the settings dialog's tab strip, in its client coordinates.
-const std::array<RECT, kTabCount>& MeasuredTabs() {
-  static const std::array<RECT, kTabCount> measured = [] {
-    std::array<RECT, kTabCount> rects{};
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES};
-    InitCommonControlsEx(&controls);
-    HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
-                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!module) return rects;
-    HRSRC found = FindResourceW(module, L"SettingBox", MAKEINTRESOURCEW(5));  // RT_DIALOG
-    const void* data = found ? LockResource(LoadResource(module, found)) : nullptr;
-    if (data) {
-      // An extended template: version, signature, help id, extended style, then the style. A
-      // hidden copy takes no activation from the program under test.
-      std::vector<BYTE> copy(static_cast<const BYTE*>(data),
-                             static_cast<const BYTE*>(data) + SizeofResource(module, found));
-      DWORD style = 0;
-      std::memcpy(&style, copy.data() + 12, sizeof style);
-      style &= ~static_cast<DWORD>(WS_VISIBLE);
-      std::memcpy(copy.data() + 12, &style, sizeof style);
-      HWND replica = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                                reinterpret_cast<LPCDLGTEMPLATEW>(copy.data()),
-                                                nullptr, ReplicaProc, 0);
-      HWND tabs = GetDlgItem(replica, kSettingTabsId);
-      for (int i = 0; i < kTabCount; ++i) {
-        SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(&rects[static_cast<size_t>(i)]));
-      }
-      DestroyWindow(replica);
-    }
-    FreeLibrary(module);
-    return rects;
-  }();
-  return measured;
-}
+constexpr std::array<int, kTabCount> kPageMarkers = {
+    IDC_BASE_EARTH, IDC_SPEED_PERCENT, IDC_START_TEXT, IDC_COLOUR_TARGETS, IDC_FONT_FACES};
 
 }  // namespace
 
@@ -125,8 +68,8 @@ LRESULT CheckState(HWND control) {
 }
 
 RECT TabRect(HWND settingBox, Tab tab) {
-  RECT rect = MeasuredTabs()[static_cast<size_t>(tab)];
-  HWND tabs = GetDlgItem(settingBox, kSettingTabsId);
+  HWND tabs = GetDlgItem(settingBox, IDC_SETTING_TABS);
+  RECT rect = TabItemRect(tabs, static_cast<int>(tab));
   POINT origin{0, 0};
   ClientToScreen(tabs, &origin);
   OffsetRect(&rect, origin.x, origin.y);
@@ -141,7 +84,7 @@ bool SelectTab(HWND settingBox, Tab tab) {
 }
 
 HWND OpenSettingsPage(HWND clock, Tab tab) {
-  HWND dialog = OpenDialog(clock, kCommandSettings);
+  HWND dialog = OpenDialog(clock, IDM_SETTINGS);
   if (!dialog || !SelectTab(dialog, tab)) return nullptr;
   // The page's controls exist before its WM_INITDIALOG is through; the page shows only after
   // it, and a click that arrives earlier goes to whatever lies under the pointer then.

@@ -8,13 +8,9 @@
 
 namespace e2e {
 
-inline constexpr WORD kCommandAbout = 101;
-inline constexpr WORD kCommandSettings = 131;
-
 // Tabs of the settings dialog, in order.
 enum class Tab { This = 0, Speed = 1, Start = 2, Color = 3, Font = 4 };
 inline constexpr int kTabCount = 5;
-inline constexpr int kSettingTabsId = 601;
 
 // The visible dialog window owned by `owner`, or null.
 HWND OwnedDialog(HWND owner);
@@ -36,9 +32,7 @@ std::wstring ControlText(HWND control);
 // The push button or check box state (BM_GETCHECK).
 LRESULT CheckState(HWND control);
 
-// The screen rectangle of a tab of the settings dialog. Another process's tab control does not
-// give its item rectangles, so they are measured on a hidden copy of the same template in this
-// process, with the same labels and image size.
+// The screen rectangle of a tab of the settings dialog, as its tab control measures it.
 RECT TabRect(HWND settingBox, Tab tab);
 // Clicks the tab and waits until its page shows.
 bool SelectTab(HWND settingBox, Tab tab);

@@ -2,6 +2,7 @@
 // clock keeps running behind them, and closing them by the close box stores nothing.
 #include "tests/e2e/dialogs.h"
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -51,8 +52,8 @@ TEST_P(DialogTest, OpensOverTheRunningClockAndTheCloseBoxStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, DialogTest,
-                         testing::Values(DialogCase{"AboutBox", L"AboutBox", 101},
-                                         DialogCase{"SettingBox", L"SettingBox", 131}),
+                         testing::Values(DialogCase{"AboutBox", L"AboutBox", IDM_ABOUT},
+                                         DialogCase{"SettingBox", L"SettingBox", IDM_SETTINGS}),
                          [](const testing::TestParamInfo<DialogCase>& tested) {
                            return tested.param.name;
                          });

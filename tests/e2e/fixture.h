@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/input.h"
 #include "tests/e2e/screen.h"
 
 namespace e2e {
-
-// Menu commands of the popup menu.
-inline constexpr WORD kCommandExit = 102;
-inline constexpr WORD kCommandTopWindow = 151;
-inline constexpr WORD kCommandNonTitle = 152;
 
 inline constexpr DWORD kCaptionlessStyle = 0x80840000;  // WS_POPUP | WS_BORDER | WS_THICKFRAME
 inline constexpr DWORD kTitledStyle = 0x00CF0000;       // WS_OVERLAPPEDWINDOW
@@ -62,7 +58,7 @@ class ZelvaneTest : public ::testing::Test {
 
   // Ends the program through its menu's "E&xit" and gives the exit code.
   std::optional<DWORD> ExitThroughMenu() {
-    PostCommand(app_.Window(), kCommandExit);
+    PostCommand(app_.Window(), IDM_EXIT);
     return app_.WaitForExit();
   }
 

@@ -339,7 +339,7 @@ struct StoredCase {
   std::map<std::wstring, DWORD> numbers;
   std::optional<std::wstring> face;
   std::map<int, LRESULT> checks;  // check box states at opening
-  std::optional<int> click;       // a check box clicked, or the size bar (28)
+  std::optional<int> click;       // a check box clicked, or the size bar's arrow
   bool sizeUp = true;
   std::map<std::wstring, DWORD> stored;               // after OK
   std::optional<int> storedFaceEntry = std::nullopt;  // FontName is this entry's name

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "win32/handle_owners.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/driver.h"
@@ -260,8 +261,7 @@ TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogPictureTest,
-    testing::Values(PictureCase{"ABOUT",
-                                [](HWND clock) { return OpenDialog(clock, kCommandAbout); }},
+    testing::Values(PictureCase{"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
                     PictureCase{"OUTLINE5",
                                 [](HWND clock) {
                                   HWND settings = OpenSettingsPage(clock, Tab::This);

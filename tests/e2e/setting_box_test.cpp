@@ -4,8 +4,11 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <array>
 #include <optional>
 
+#include "resources/resource_ids.h"
+#include "tests/e2e/controls.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
@@ -17,7 +20,7 @@ class SettingBoxTest : public ZelvaneTest {
  protected:
   HWND StartAndOpen(const StoredSettings& settings = {}) {
     if (!StartWith(settings)) return nullptr;
-    return OpenDialog(Clock(), kCommandSettings);
+    return OpenDialog(Clock(), IDM_SETTINGS);
   }
 };
 
@@ -32,10 +35,10 @@ TEST_F(SettingBoxTest, TheTabChosenLastShowsAgainAtTheNextOpening) {
   PostMessageW(dialog, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitDialogClosed(Clock()));
 
-  dialog = OpenDialog(Clock(), kCommandSettings);
+  dialog = OpenDialog(Clock(), IDM_SETTINGS);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ShownPageTab(dialog), static_cast<int>(Tab::Color));
-  EXPECT_EQ(SendMessageW(GetDlgItem(dialog, kSettingTabsId), TCM_GETCURSEL, 0, 0),
+  EXPECT_EQ(SendMessageW(GetDlgItem(dialog, IDC_SETTING_TABS), TCM_GETCURSEL, 0, 0),
             static_cast<LRESULT>(Tab::Color));
 }
 
@@ -62,7 +65,7 @@ TEST_P(SettingBoxEndingTest, KeepsSavesOrPutsBackTheLiveChange) {
   HWND dialog = StartAndOpen(settings);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(SelectTab(dialog, Tab::This));
-  HWND earth = PageItem(dialog, 522);
+  HWND earth = PageItem(dialog, IDC_BASE_EARTH);
   ASSERT_NE(earth, nullptr);
   ClickAt(CentreOf(earth));
   ASSERT_TRUE(WaitUntil([&] { return CheckState(earth) == BST_CHECKED; }));
@@ -106,8 +109,25 @@ TEST_F(SettingBoxTest, ShowsItsCaptionButtonsAndFiveTabs) {
   EXPECT_EQ(WindowText(dialog), L"Zelvane - settings");
   EXPECT_EQ(ControlText(GetDlgItem(dialog, IDOK)), L"OK");
   EXPECT_EQ(ControlText(GetDlgItem(dialog, IDCANCEL)), L"Cancel");
-  HWND tabs = GetDlgItem(dialog, kSettingTabsId);
+  HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
   EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), kTabCount);
+  // Each tab whole and inside the strip, one row left to right in the order of the pages.
+  const std::array<const wchar_t*, kTabCount> labels = {L"this", L"speed", L"start", L"color",
+                                                        L"font"};
+  RECT strip{};
+  GetClientRect(tabs, &strip);
+  LONG previousRight = strip.left;
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    SCOPED_TRACE(testing::Message() << "tab " << tab);
+    EXPECT_EQ(TabItemText(tabs, tab), labels[static_cast<size_t>(tab)]);
+    const RECT rect = TabItemRect(tabs, tab);
+    EXPECT_FALSE(IsRectEmpty(&rect));
+    EXPECT_GE(rect.left, previousRight);
+    EXPECT_GE(rect.top, strip.top);
+    EXPECT_LE(rect.right, strip.right);
+    EXPECT_LE(rect.bottom, strip.bottom);
+    previousRight = rect.right;
+  }
   EXPECT_NE(ExStyle(dialog) & WS_EX_ACCEPTFILES, 0u);
   EXPECT_FALSE(IsWindowEnabled(Clock())) << "modal to the clock window";
 }

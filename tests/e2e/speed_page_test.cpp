@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
@@ -14,19 +15,13 @@
 namespace e2e {
 namespace {
 
-constexpr int kPercentId = 511;
-constexpr int kFineId = 512;
-constexpr int kRateId = 513;
-constexpr int kMetricId = 514;
-constexpr int kCoarseId = 515;
-
 // The position of an up-down control of the program (UDM_GETPOS: its low word, signed).
 int SpinnerPosition(HWND spinner) {
   return static_cast<short>(LOWORD(SendMessageW(spinner, UDM_GETPOS, 0, 0)));
 }
 
 struct Click {
-  int spinner;  // kFineId or kCoarseId
+  int spinner;  // IDC_SPEED_FINE or IDC_SPEED_COARSE
   Arrow arrow;
 };
 
@@ -44,7 +39,7 @@ class SpeedPageTest : public ZelvaneTest {
   // changes nothing shows only through the clicks after it, which the platform handles in order.
   bool ClickAndWait(HWND dialog, const std::vector<Click>& clicks, const std::wstring& percent) {
     for (const Click& click : clicks) ClickArrow(PageItem(dialog, click.spinner), click.arrow);
-    return WaitUntil([&] { return ControlText(PageItem(dialog, kPercentId)) == percent; });
+    return WaitUntil([&] { return ControlText(PageItem(dialog, IDC_SPEED_PERCENT)) == percent; });
   }
 };
 
@@ -73,13 +68,13 @@ TEST_P(SpeedPageOpening, ShowsTheSpeedItsTextsAndBothPartsThenSteps) {
   const OpeningCase& c = GetParam();
   HWND dialog = Open(c.speed, c.base);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(ControlText(PageItem(dialog, kPercentId)), c.percent);
-  EXPECT_EQ(ControlText(PageItem(dialog, kMetricId)), c.metric);
-  EXPECT_EQ(ControlText(PageItem(dialog, kRateId)), c.rate);
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), c.fine);
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kCoarseId)), c.coarse);
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_PERCENT)), c.percent);
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_METRIC)), c.metric);
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_RATE)), c.rate);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_FINE)), c.fine);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_COARSE)), c.coarse);
   EXPECT_TRUE(ClickAndWait(dialog, {c.first}, c.percentAfter))
-      << testing::PrintToString(ControlText(PageItem(dialog, kPercentId)));
+      << testing::PrintToString(ControlText(PageItem(dialog, IDC_SPEED_PERCENT)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
@@ -91,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:100.77090%",
                                                      5678,
                                                      1234,
-                                                     {kCoarseId, Arrow::Up},
+                                                     {IDC_SPEED_COARSE, Arrow::Up},
                                                      L"12.355678%"},
                                          OpeningCase{"SlowestOnEarth",
                                                      1,
@@ -101,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:100.00000%",
                                                      1,
                                                      0,
-                                                     {kFineId, Arrow::Down},
+                                                     {IDC_SPEED_FINE, Arrow::Down},
                                                      L"0.000000%"},
                                          OpeningCase{"DefaultOnTheSpaceship",
                                                      99'999'900,
@@ -111,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:70710.70%",
                                                      9900,
                                                      9999,
-                                                     {kFineId, Arrow::Up},
+                                                     {IDC_SPEED_FINE, Arrow::Up},
                                                      L"99.999901%"},
                                          OpeningCase{"HalfOfLightOnEarth",
                                                      50'000'000,
@@ -121,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:86.60254%",
                                                      0,
                                                      5000,
-                                                     {kFineId, Arrow::Down},
+                                                     {IDC_SPEED_FINE, Arrow::Down},
                                                      L"49.999999%"},
                                          OpeningCase{"StoredMinusOne",
                                                      0xFFFF'FFFF,
@@ -131,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:100.00000%",
                                                      0,
                                                      0,
-                                                     {kFineId, Arrow::Up},
+                                                     {IDC_SPEED_FINE, Arrow::Up},
                                                      L"0.000001%"},
                                          OpeningCase{"StoredInt32Min",
                                                      0x8000'0000,
@@ -141,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:0.00000000%",
                                                      0,
                                                      0,
-                                                     {kFineId, Arrow::Down},
+                                                     {IDC_SPEED_FINE, Arrow::Down},
                                                      L"0.000000%"},
                                          OpeningCase{"StoredLightSpeed",
                                                      100'000'000,
@@ -151,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedPageOpening,
                                                      L"Time:2147483647.00%",
                                                      9999,
                                                      9999,
-                                                     {kFineId, Arrow::Down},
+                                                     {IDC_SPEED_FINE, Arrow::Down},
                                                      L"99.999998%"}),
                          [](const testing::TestParamInfo<OpeningCase>& tested) {
                            return tested.param.name;
@@ -177,9 +172,9 @@ TEST_P(SpeedPageSteps, CarryAndBorrowShowOnBothSpinners) {
   HWND dialog = Open(c.speed, 1);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(ClickAndWait(dialog, c.clicks, c.percent))
-      << testing::PrintToString(ControlText(PageItem(dialog, kPercentId)));
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), c.fine);
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kCoarseId)), c.coarse);
+      << testing::PrintToString(ControlText(PageItem(dialog, IDC_SPEED_PERCENT)));
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_FINE)), c.fine);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_COARSE)), c.coarse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,29 +183,34 @@ INSTANTIATE_TEST_SUITE_P(
         // At 0 the fine spinner stays at 0: the step up after it reaches 1, not 0.
         StepCase{"FineDownAtZero",
                  0,
-                 {{kFineId, Arrow::Down}, {kFineId, Arrow::Up}},
+                 {{IDC_SPEED_FINE, Arrow::Down}, {IDC_SPEED_FINE, Arrow::Up}},
                  L"0.000001%",
                  1,
                  0},
-        StepCase{"FineDownBorrows", 10'000, {{kFineId, Arrow::Down}}, L"0.009999%", 9999, 0},
-        StepCase{"FineUpCarries", 99'989'999, {{kFineId, Arrow::Up}}, L"99.990000%", 0, 9999},
+        StepCase{"FineDownBorrows", 10'000, {{IDC_SPEED_FINE, Arrow::Down}}, L"0.009999%", 9999, 0},
+        StepCase{
+            "FineUpCarries", 99'989'999, {{IDC_SPEED_FINE, Arrow::Up}}, L"99.990000%", 0, 9999},
         // At the top the fine spinner stays at 9999: the step down after it reaches 9998.
         StepCase{"FineUpAtTheTop",
                  99'999'999,
-                 {{kFineId, Arrow::Up}, {kFineId, Arrow::Down}},
+                 {{IDC_SPEED_FINE, Arrow::Up}, {IDC_SPEED_FINE, Arrow::Down}},
                  L"99.999998%",
                  9998,
                  9999},
-        StepCase{"CoarseBelowZero", 1'234, {{kCoarseId, Arrow::Down}}, L"0.000000%", 0, 0},
-        StepCase{
-            "CoarseAboveTheTop", 99'990'005, {{kCoarseId, Arrow::Up}}, L"99.999999%", 9999, 9999}),
+        StepCase{"CoarseBelowZero", 1'234, {{IDC_SPEED_COARSE, Arrow::Down}}, L"0.000000%", 0, 0},
+        StepCase{"CoarseAboveTheTop",
+                 99'990'005,
+                 {{IDC_SPEED_COARSE, Arrow::Up}},
+                 L"99.999999%",
+                 9999,
+                 9999}),
     [](const testing::TestParamInfo<StepCase>& tested) { return tested.param.name; });
 
 // The fine spinner takes the Up and Down keys in the percent field, its buddy.
 TEST_F(SpeedPageTest, UpAndDownKeysInThePercentFieldStepTheFineSpinner) {
   HWND dialog = Open(12'345'678, 1);
   ASSERT_NE(dialog, nullptr);
-  HWND percent = PageItem(dialog, kPercentId);
+  HWND percent = PageItem(dialog, IDC_SPEED_PERCENT);
   ClickControl(percent);
   SendKey(VK_UP);
   EXPECT_TRUE(WaitUntil([&] { return ControlText(percent) == L"12.345679%"; }))
@@ -219,8 +219,8 @@ TEST_F(SpeedPageTest, UpAndDownKeysInThePercentFieldStepTheFineSpinner) {
   SendKey(VK_DOWN);
   EXPECT_TRUE(WaitUntil([&] { return ControlText(percent) == L"12.345677%"; }))
       << testing::PrintToString(ControlText(percent));
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), 5677);
-  EXPECT_EQ(ControlText(PageItem(dialog, kMetricId)), L" 37,011,408 m/s (133,241,070 km/h)");
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_FINE)), 5677);
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_METRIC)), L" 37,011,408 m/s (133,241,070 km/h)");
 }
 
 // OK brings the caption and the other clock's refresh pace up to date and saves the speed;
@@ -230,8 +230,8 @@ TEST_F(SpeedPageTest, OkUpdatesTheCaptionThePaceAndTheStore) {
   HWND dialog = Open(97'138'753, 1);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)");
-  ASSERT_TRUE(ClickAndWait(dialog, {{kFineId, Arrow::Up}}, L"97.138754%"));
-  EXPECT_EQ(ControlText(PageItem(dialog, kRateId)), L"Time:421.05264%");
+  ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_FINE, Arrow::Up}}, L"97.138754%"));
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_RATE)), L"Time:421.05264%");
   const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
   EXPECT_LE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 3)
       << "the old pace of one tick in two seconds while the dialog is open";
@@ -250,7 +250,8 @@ TEST_F(SpeedPageTest, OkUpdatesTheCaptionThePaceAndTheStore) {
 TEST_F(SpeedPageTest, CancelRestoresTheSpeed) {
   HWND dialog = Open(12'345'678, 1);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(ClickAndWait(dialog, {{kCoarseId, Arrow::Up}, {kFineId, Arrow::Up}}, L"12.355679%"));
+  ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_COARSE, Arrow::Up}, {IDC_SPEED_FINE, Arrow::Up}},
+                           L"12.355679%"));
   ClickControl(GetDlgItem(dialog, IDCANCEL));
   ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:12.345678%)");
@@ -258,9 +259,9 @@ TEST_F(SpeedPageTest, CancelRestoresTheSpeed) {
 
   dialog = OpenSettingsPage(Clock(), Tab::Speed);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(ControlText(PageItem(dialog, kPercentId)), L"12.345678%");
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kFineId)), 5678);
-  EXPECT_EQ(SpinnerPosition(PageItem(dialog, kCoarseId)), 1234);
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_PERCENT)), L"12.345678%");
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_FINE)), 5678);
+  EXPECT_EQ(SpinnerPosition(PageItem(dialog, IDC_SPEED_COARSE)), 1234);
 }
 
 }  // namespace

@@ -9,19 +9,13 @@
 #include <vector>
 
 #include "core/clock_ticks.h"
+#include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/input.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kYearBar = 71;
-constexpr int kDayBar = 73;
-constexpr int kSecondBar = 76;
-constexpr int kTickBar = 77;
-constexpr int kComputerTimeId = 301;
-constexpr int kStartTextId = 351;
 
 constexpr ClockTicks kYearStep = 315'569'260'800;
 constexpr ClockTicks kLargest = INT64_MAX;
@@ -75,7 +69,7 @@ class StartTimePageTest : public ZelvaneTest {
     return OpenSettingsPage(Clock(), Tab::Start);
   }
 
-  std::wstring Text(HWND dialog) const { return ControlText(PageItem(dialog, kStartTextId)); }
+  std::wstring Text(HWND dialog) const { return ControlText(PageItem(dialog, IDC_START_TEXT)); }
 
   // Clicks the arrows in turn and waits until the text shows what `done` looks for; gives the
   // text last seen. A refused step changes nothing, so it shows only through the clicks after
@@ -129,9 +123,9 @@ TEST_F(StartTimePageTest, AYearUpThenDownReturnsExactlyAndOkStoresIt) {
   HWND dialog = Open(kStart1998, 3);
   ASSERT_NE(dialog, nullptr);
   const std::wstring before = Text(dialog);
-  EXPECT_EQ(ClickAndWaitForChange(dialog, {{kYearBar, Arrow::Up}}, before),
+  EXPECT_EQ(ClickAndWaitForChange(dialog, {{IDC_START_YEAR, Arrow::Up}}, before),
             L"Start Time    1999 5/31 Mon AM 5:37:02.0800    ");
-  EXPECT_EQ(ClickAndWaitForChange(dialog, {{kYearBar, Arrow::Down}}, Text(dialog)), before);
+  EXPECT_EQ(ClickAndWaitForChange(dialog, {{IDC_START_YEAR, Arrow::Down}}, Text(dialog)), before);
   ClickControl(GetDlgItem(dialog, IDOK));
   ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(store::Dword(L"StartTime"), static_cast<DWORD>(kStart1998));
@@ -171,25 +165,29 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"DownToTickZero",
                   kYearStep,
                   L"Start Time    1602 01/01 05:48:46.0800    ",
-                  {{kYearBar, Arrow::Down}, {kTickBar, Arrow::Down}, {kSecondBar, Arrow::Up}},
+                  {{IDC_START_YEAR, Arrow::Down},
+                   {IDC_START_TICK, Arrow::Down},
+                   {IDC_START_SECOND, Arrow::Up}},
                   L"Start Time    1601 01/01 00:00:01.0000    "},
         // Less than a year after tick 0 a year down is refused.
         BoundCase{"LessThanAYearAfterTickZero",
                   kYearStep - 1,
                   L"Start Time    1602 01/01 05:48:46.0799    ",
-                  {{kYearBar, Arrow::Down}, {kTickBar, Arrow::Up}},
+                  {{IDC_START_YEAR, Arrow::Down}, {IDC_START_TICK, Arrow::Up}},
                   L"Start Time    1602 01/01 05:48:46.0800    "},
         // A stored start before tick 0 shows tick 0; a step down is refused, one up moves it.
         BoundCase{"StoredBeforeTickZero",
                   -1,
                   L"Start Time    1601 01/01 00:00:00.0000    ",
-                  {{kTickBar, Arrow::Down}, {kTickBar, Arrow::Up}, {kSecondBar, Arrow::Up}},
+                  {{IDC_START_TICK, Arrow::Down},
+                   {IDC_START_TICK, Arrow::Up},
+                   {IDC_START_SECOND, Arrow::Up}},
                   L"Start Time    1601 01/01 00:00:01.0000    "},
         // From the smallest 64-bit start a year up that falls short stops at tick 0.
         BoundCase{"StoredSmallest",
                   INT64_MIN,
                   L"Start Time    1601 01/01 00:00:00.0000    ",
-                  {{kYearBar, Arrow::Up}, {kTickBar, Arrow::Up}},
+                  {{IDC_START_YEAR, Arrow::Up}, {IDC_START_TICK, Arrow::Up}},
                   L"Start Time    1601 01/01 00:00:00.0001    "}),
     [](const testing::TestParamInfo<BoundCase>& tested) { return tested.param.name; });
 
@@ -201,8 +199,8 @@ TEST_F(StartTimePageTest, TheLargestStoredStartComesDownToThePresent) {
   ASSERT_NE(dialog, nullptr);
   const std::wstring shown = Text(dialog);
   EXPECT_EQ(shown, L"Start Time    29229303 06/19 17:31:17.5807    ");
-  const std::optional<ClockTicks> start = ShownStart(
-      ClickAndWaitForChange(dialog, {{kYearBar, Arrow::Up}, {kYearBar, Arrow::Down}}, shown));
+  const std::optional<ClockTicks> start = ShownStart(ClickAndWaitForChange(
+      dialog, {{IDC_START_YEAR, Arrow::Up}, {IDC_START_YEAR, Arrow::Down}}, shown));
   const ClockTicks after = LocalNow();
   ASSERT_TRUE(start.has_value()) << testing::PrintToString(Text(dialog));
   EXPECT_GE(*start, before);
@@ -216,7 +214,7 @@ TEST_F(StartTimePageTest, ComputerTimeThenTheUpperBoundFollowsTheRepaints) {
   const ClockTicks before = LocalNow();
   HWND dialog = Open(kStart1998, kLeadingZeros24Hour);
   ASSERT_NE(dialog, nullptr);
-  HWND computerTime = PageItem(dialog, kComputerTimeId);
+  HWND computerTime = PageItem(dialog, IDC_START_NOW);
   EXPECT_EQ(ControlText(computerTime), L"&Computer time");
 
   const auto pressed = std::chrono::steady_clock::now();
@@ -230,7 +228,7 @@ TEST_F(StartTimePageTest, ComputerTimeThenTheUpperBoundFollowsTheRepaints) {
   // The day down, always accepted, shows whether the second up before it was refused.
   const ClockTicks refused = *now - kTicksPerDay;
   const ClockTicks taken = *now + kTicksPerSecond - kTicksPerDay;
-  text = ClickAndWait(dialog, {{kSecondBar, Arrow::Up}, {kDayBar, Arrow::Down}},
+  text = ClickAndWait(dialog, {{IDC_START_SECOND, Arrow::Up}, {IDC_START_DAY, Arrow::Down}},
                       [&](const std::wstring& shown) {
                         const std::optional<ClockTicks> start = ShownStart(shown);
                         return start == refused || start == taken;
@@ -256,7 +254,8 @@ TEST_F(StartTimePageTest, ComputerTimeThenTheUpperBoundFollowsTheRepaints) {
       return CaptureClient(Clock()).RowsHash(face.line1Top(), face.line1Bottom()) != shownLine;
     }));
   }
-  EXPECT_EQ(ShownStart(ClickAndWaitForChange(dialog, {{kTickBar, Arrow::Up}}, text)), *reset + 1);
+  EXPECT_EQ(ShownStart(ClickAndWaitForChange(dialog, {{IDC_START_TICK, Arrow::Up}}, text)),
+            *reset + 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The window's two modes, the menu's "E&xit" and the system's notices about the session and time.
 #include "clock/placement.h"
+#include "resources/resource_ids.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -38,11 +39,11 @@ TEST_P(ToggleTest, ActionsSwitchTheModeAtOnceAndExitSavesIt) {
   for (Action action : c.actions) {
     switch (action) {
       case Action::TopWindow:
-        PostCommand(window, kCommandTopWindow);
+        PostCommand(window, IDM_TOPWINDOW);
         topmost = !topmost;
         break;
       case Action::NonTitle:
-        PostCommand(window, kCommandNonTitle);
+        PostCommand(window, IDM_NONTITLE);
         captionless = !captionless;
         break;
       case Action::DoubleClick:
@@ -115,7 +116,7 @@ TEST_F(WindowTest, QueryEndSessionSavesAndTheClockRunsOn) {
   settings.numbers = {{L"Speed", 12345678}, {L"TopWindow", 0}};
   HWND window = StartWith(settings);
   ASSERT_NE(window, nullptr);
-  PostCommand(window, kCommandTopWindow);
+  PostCommand(window, IDM_TOPWINDOW);
   ASSERT_TRUE(WaitUntil([&] { return Topmost(window); }));
   EXPECT_EQ(store::ReadAll().size(), 2u);
 

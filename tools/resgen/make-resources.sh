@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the resource generator natively and writes every icon and bitmap of the program with
-# it, into resources/ or into the folder given.
-# Usage: tools/resgen/make-resources.sh [FOLDER]   (the generator goes to ${ZELVANE_BUILD:-build}/resgen)
+# Builds the resource generator in the native build tree and writes every icon and bitmap of the
+# program with it, into resources/ or into the folder given.
+# Usage: tools/resgen/make-resources.sh [FOLDER]   (the generator is built in ${ZELVANE_BUILD:-build}/native)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${ZELVANE_BUILD:-$root/build}")
 out=$(realpath -m "${1:-$root/resources}")
-mkdir -p "$build/resgen" "$out"
-# The same floating-point rules as the project's builds, so the icon's smooth face matches.
-g++ -std=c++20 -O2 -Wall -Wextra -Wshadow -Wconversion -ffp-contract=off -fno-fast-math \
-  -I "$root" -o "$build/resgen/resgen" "$root"/tools/resgen/*.cpp
-"$build/resgen/resgen" "$out"
+# The tree that tools/test.sh builds and tests, with the project's floating-point rules, so the
+# icon's smooth face comes out as the test of the committed files expects.
+cmake -S "$root" -B "$build/native" -G Ninja >/dev/null
+cmake --build "$build/native" --target resgen
+mkdir -p "$out"
+"$build/native/tools/resgen/resgen" "$out"
 echo "wrote the icons and bitmaps into $out"
