@@ -66,7 +66,6 @@ INT_PTR OnCommand(HWND dialog, AboutBox& box, WORD control, WORD notification) {
 }
 
 constexpr DialogBehaviour<AboutBox> kAboutBox{
-    .Colours = kWhiteOnSkin,
     .OnInit = OnInit,
     .OnCommand = OnCommand,
 };

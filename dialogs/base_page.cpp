@@ -32,7 +32,6 @@ INT_PTR OnCommand(HWND, BasePage&, WORD control, WORD) {
 }
 
 constexpr DialogBehaviour<BasePage> kBasePage{
-    .Colours = kWhiteOnSkin,
     .OnInit = OnInit,
     .OnCommand = OnCommand,
 };

@@ -31,7 +31,8 @@ static_assert(static_cast<int>(ScrollCode::LineUp) == SB_LINEUP &&
 // arrives before WM_INITDIALOG or after WM_DESTROY reaches none of them.
 template <class State>
 struct DialogBehaviour {
-  DialogColourRule Colours{};
+  // White text on the skin, unless the dialog says otherwise.
+  DialogColourRule Colours = kWhiteOnSkin;
   // WM_INITDIALOG, with the new state. The dialog answers TRUE, so the platform puts the focus
   // on its first tab stop.
   void (*OnInit)(HWND dialog, State& state) = nullptr;

@@ -97,7 +97,6 @@ INT_PTR OnVScroll(HWND page, SpeedPage&, ScrollCode, WORD, HWND sender) {
 }
 
 constexpr DialogBehaviour<SpeedPage> kSpeedPage{
-    .Colours = kWhiteOnSkin,
     .OnInit = OnInit,
     .OnVScroll = OnVScroll,
 };

@@ -74,7 +74,6 @@ INT_PTR OnCommand(HWND page, StartTimePage&, WORD control, WORD) {
 }
 
 constexpr DialogBehaviour<StartTimePage> kStartTimePage{
-    .Colours = kWhiteOnSkin,
     .OnInit = OnInit,
     .OnCommand = OnCommand,
     .OnVScroll = OnVScroll,
