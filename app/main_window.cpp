@@ -19,6 +19,8 @@ constexpr WPARAM kDragMove = SC_MOVE | HTCAPTION;  // 0xF012
 constexpr UINT kRestackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x0023
 // "Zelvane", which opens the About box, is the popup menu's default item.
 constexpr UINT kAboutPosition = 0;
+// The point of a WM_CONTEXTMENU that the keyboard asks for.
+constexpr LPARAM kFromKeyboard = -1;
 
 HWND StackingFor(std::uint16_t topWindow) {
   return topWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
@@ -107,24 +109,51 @@ void OnLeftButtonDown(HWND window, LPARAM lParam) {
   if (Settings.NonTitle != 0) DefWindowProcA(window, WM_SYSCOMMAND, kDragMove, lParam);
 }
 
-// The menu's top-left corner at the click; a chosen command comes back as WM_COMMAND.
-void TrackPopupAt(HWND window, HMENU popup, LPARAM lParam) {
-  POINT at{LOWORD(lParam), HIWORD(lParam)};
-  ClientToScreen(window, &at);
-  TrackPopupMenu(popup, 0, at.x, at.y, 0, window, nullptr);
-}
-
-void OnRightButtonDown(HWND window, LPARAM lParam) {
+// The popup menu with its top-left corner at a client point; a chosen command comes back as
+// WM_COMMAND.
+void ShowPopupMenu(HWND window, POINT at) {
   {
     // Destroying the loaded menu destroys its submenu with it.
     const LoadedMenu menu(LoadMenuA(ModuleInstance, kPopupMenuName));
     HMENU popup = menu.Get() != nullptr ? GetSubMenu(menu.Get(), 0) : nullptr;
     if (popup != nullptr) {
       MarkPopupMenu(popup);
-      TrackPopupAt(window, popup, lParam);
+      ClientToScreen(window, &at);
+      TrackPopupMenu(popup, 0, at.x, at.y, 0, window, nullptr);
     }
   }
   UpdateWindow(window);
+}
+
+// The click's point, as unsigned client coordinates.
+void OnRightButtonDown(HWND window, LPARAM lParam) {
+  ShowPopupMenu(window, {LOWORD(lParam), HIWORD(lParam)});
+}
+
+// The menu key asks for the menu with no point (-1, -1): it opens at the window's top-left
+// corner. A click has opened it already at the pointer, so a request with a point is left to the
+// default processing.
+bool OnContextMenu(HWND window, LPARAM lParam) {
+  if (lParam != kFromKeyboard) return false;
+  ShowPopupMenu(window, {0, 0});
+  return true;
+}
+
+// Shift+F10 opens the menu as the menu key does, once F10 is released. The default processing
+// would open it while F10 is still down and, at its release, take F10 for the key that opens
+// the window menu, which the menu's own loop then meets.
+bool ShiftF10Down = false;
+
+bool OnSystemKey(HWND window, UINT message, WPARAM key) {
+  if (key != VK_F10) return false;
+  if (message == WM_SYSKEYDOWN) {
+    ShiftF10Down = GetKeyState(VK_SHIFT) < 0;
+    return ShiftF10Down;
+  }
+  if (!ShiftF10Down) return false;
+  ShiftF10Down = false;
+  ShowPopupMenu(window, {0, 0});
+  return true;
 }
 }  // namespace
 
@@ -205,6 +234,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_RBUTTONDOWN:
       OnRightButtonDown(window, lParam);
       return 0;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu(window, lParam)) return 0;
+      break;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      if (OnSystemKey(window, message, wParam)) return 0;
+      break;
     default:
       break;
   }
