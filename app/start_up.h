@@ -3,8 +3,9 @@
 // process open it through the same steps.
 #include <windows.h>
 
-// A running copy comes to the front, with its open dialog if it has one; false when there is
-// none.
+// Whether another copy of the program runs: its window comes to the front, with its open dialog
+// if it has one, and this copy is to end. A copy that is still starting up is waited for until
+// its window shows, and one that is ending until it is gone; false when this copy is to run.
 bool SurfaceRunningCopy();
 
 // The settings dialog's tab strip and spinners are common controls, whose window classes

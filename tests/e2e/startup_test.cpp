@@ -200,5 +200,21 @@ TEST_F(StartupTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
   EXPECT_EQ(store::ReadAll(), storedBefore) << "the second copy must not write the store";
 }
 
+// Two starts fired together, as from a double-click that the shell takes as two: before either
+// has its window, each would find no running copy. One of them ends at once with exit code 0.
+TEST_F(StartupTest, TwoStartsTogetherLeaveOneCopyWithOneWindow) {
+  ZelvaneProcess second;
+  ASSERT_TRUE(app_.Start());
+  ASSERT_TRUE(second.Start());
+  ASSERT_TRUE(WaitUntil([&] { return !app_.Running() || !second.Running(); }))
+      << "both copies run";
+  ZelvaneProcess& ended = app_.Running() ? second : app_;
+  ZelvaneProcess& running = app_.Running() ? app_ : second;
+  EXPECT_EQ(ended.WaitForExit(), 0u);
+  ASSERT_NE(running.WaitForWindow(), nullptr);
+  EXPECT_EQ(ZelvaneWindows().size(), 1u);
+  EXPECT_TRUE(running.Running());
+}
+
 }  // namespace
 }  // namespace e2e
