@@ -106,7 +106,8 @@ void OnTargetChange(HWND page) {
 }
 
 // The page holds the mouse, so that the next click reaches it wherever it happens: outside the
-// page, or over one of its controls.
+// page, or over one of its controls. The button is disabled while the pick waits, so the keyboard
+// focus moves to the list of targets first: a disabled focus would leave the keyboard nowhere.
 void StartPick(HWND page) {
   // The button is disabled while a pick waits; a second start would save the pick's own
   // caption as the one to give back.
@@ -119,6 +120,7 @@ void StartPick(HWND page) {
   std::snprintf(caption, sizeof caption, "Click! <%s>",
                 kColourTargetNames[static_cast<std::size_t>(Choices.ColorTarget)]);
   SetWindowTextA(button, caption);
+  if (GetFocus() == button) MoveFocusTo(GetDlgItem(page, IDC_COLOUR_TARGETS));
   EnableWindow(button, FALSE);
 }
 
@@ -127,12 +129,14 @@ void ReleasePageCapture(HWND page) {
   if (GetCapture() == page) ReleaseCapture();
 }
 
+// However the pick ends, the button is back as it was, with the keyboard focus.
 void EndPickMode(HWND page) {
   Choices.PickMode = false;
   ReleasePageCapture(page);
   const HWND button = GetDlgItem(page, IDC_COLOUR_PICK);
   EnableWindow(button, TRUE);
   SetWindowTextA(button, Choices.SavedCaption);
+  MoveFocusTo(button);
 }
 
 // The click's point comes in the page's client coordinates, negative left of or above it.
@@ -175,9 +179,13 @@ INT_PTR OnVScroll(HWND page, ColourPage&, ScrollCode code, WORD position, HWND b
   return TRUE;
 }
 
-// A left click ends a waiting pick with the colour under it; the other buttons cancel it.
+// A left click ends a waiting pick with the colour under it; the other buttons cancel it, and so
+// does the loss of the mouse (Esc lets go of it, or another window takes it).
 INT_PTR OnMessage(HWND page, ColourPage&, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {
+    case WM_CAPTURECHANGED:
+      if (Choices.PickMode) EndPickMode(page);
+      return TRUE;
     case WM_LBUTTONDOWN:
       if (Choices.PickMode) FinishPick(page, lParam);
       return TRUE;

@@ -81,6 +81,12 @@ void ReleaseTemplatePictures(HWND dialog) {
   }
 }
 
+void MoveFocusTo(HWND control) {
+  if (control == nullptr) return;
+  SendMessageA(GetAncestor(control, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control),
+               TRUE);
+}
+
 void SetProgramIcon(HWND dialog) {
   SetClassLongPtrA(dialog, GCLP_HICON,
                    reinterpret_cast<LONG_PTR>(LoadIconA(ModuleInstance, kClockIconName)));

@@ -88,6 +88,10 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
 // with a deleted bitmap. Every dialog calls it when its window goes.
 void ReleaseTemplatePictures(HWND dialog);
 
+// Gives the keyboard focus to a control of a dialog or of one of the settings dialog's pages, as
+// the dialog manager itself moves it (the default push button follows). None: nothing changes.
+void MoveFocusTo(HWND control);
+
 // The program icon "zelv" as the icon of the dialog's window class.
 void SetProgramIcon(HWND dialog);
 

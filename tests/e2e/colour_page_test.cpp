@@ -420,8 +420,7 @@ TEST_F(ColourPageTest, CancelRestoresAllThreeColoursAndTheBackground) {
 
 // A pick still waiting when its page goes ends with the page: the mouse is free again, and no
 // click on a later colour page completes it. Nothing a user clicks reaches the tab strip while
-// the page holds the mouse, and this platform's strip of push-button tabs takes no arrow keys,
-// so the strip is handed its click directly, as a keyboard switch would do elsewhere.
+// the page holds the mouse, so the page goes by a keyboard switch to the next one.
 enum class PageEnd { OtherTab, CloseKeystroke };
 
 class PickAtPageEndTest : public ColourPageTest, public testing::WithParamInterface<PageEnd> {};
@@ -432,12 +431,7 @@ TEST_P(PickAtPageEndTest, APickStillWaitingEndsWithItsPage) {
   ASSERT_TRUE(StartPick());
   ASSERT_EQ(CaptureOf(Clock()), CurrentPage(dialog_));
   if (GetParam() == PageEnd::OtherTab) {
-    HWND tabs = GetDlgItem(dialog_, IDC_SETTING_TABS);
-    const RECT fontTab = TabRect(dialog_, Tab::Font);
-    POINT at = Middle(fontTab);
-    ScreenToClient(tabs, &at);
-    PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    PostMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    SendKey(VK_TAB, {VK_CONTROL});
     ASSERT_TRUE(WaitUntil([&] { return ShownPageTab(dialog_) == static_cast<int>(Tab::Font); }));
     EXPECT_TRUE(WaitUntil([&] { return CaptureOf(Clock()) == nullptr; }));
     ASSERT_TRUE(SelectTab(dialog_, Tab::Color));

@@ -22,6 +22,13 @@ std::wstring EntryText(HWND list, UINT lengthMessage, UINT textMessage, int inde
   text.resize(static_cast<size_t>(copied));
   return text;
 }
+
+GUITHREADINFO ThreadInfoOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return {};
+  return info;
+}
 }  // namespace
 
 RemoteBuffer::RemoteBuffer(HWND window, std::size_t size) : size_(size) {
@@ -147,10 +154,11 @@ HWND DroppedList() {
 }
 
 HWND CaptureOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndCapture;
+  return ThreadInfoOf(window).hwndCapture;
+}
+
+HWND FocusOf(HWND window) {
+  return ThreadInfoOf(window).hwndFocus;
 }
 
 }  // namespace e2e

@@ -77,5 +77,7 @@ HWND DroppedList();
 
 // The window that holds the mouse capture in the thread of `window`, or null.
 HWND CaptureOf(HWND window);
+// The window that has the keyboard focus in the thread of `window`, or null.
+HWND FocusOf(HWND window);
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #include "tests/e2e/driver.h"
 
 #include <array>
+#include <cstring>
 
 namespace e2e {
 namespace {
@@ -27,6 +28,12 @@ class Key {
 };
 
 }  // namespace
+
+std::wstring TextOf(const StoredValue& value) {
+  std::wstring text(value.data.size() / sizeof(wchar_t), L'\0');
+  std::memcpy(text.data(), value.data.data(), text.size() * sizeof(wchar_t));
+  return text.substr(0, text.find(L'\0'));
+}
 
 namespace store {
 
@@ -86,6 +93,13 @@ std::optional<DWORD> Dword(const wchar_t* name) {
   DWORD value = 0;
   memcpy(&value, found->second.data.data(), sizeof value);
   return value;
+}
+
+std::optional<std::wstring> Text(const wchar_t* name) {
+  const StoreContents contents = ReadAll();
+  const auto found = contents.find(name);
+  if (found == contents.end() || found->second.type != REG_SZ) return std::nullopt;
+  return TextOf(found->second);
 }
 
 }  // namespace store
@@ -180,6 +194,10 @@ HWND VisibleWindowOfClass(const wchar_t* className) {
     if (IsWindowVisible(window)) return window;
   }
   return nullptr;
+}
+
+HWND ShownPopupMenu() {
+  return VisibleWindowOfClass(L"#32768");
 }
 
 std::vector<HWND> ZelvaneWindows() {

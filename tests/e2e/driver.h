@@ -39,6 +39,9 @@ struct StoredValue {
 };
 using StoreContents = std::map<std::wstring, StoredValue>;
 
+// A stored text up to its first zero, as read in the W form.
+std::wstring TextOf(const StoredValue& value);
+
 namespace store {
 void Clear();
 void SetDword(const wchar_t* name, DWORD value);
@@ -46,6 +49,8 @@ void SetString(const wchar_t* name, const std::wstring& text);
 void SetRaw(const wchar_t* name, const StoredValue& value);
 StoreContents ReadAll();
 std::optional<DWORD> Dword(const wchar_t* name);
+// A stored text up to its first zero; nullopt when the value is absent or no text.
+std::optional<std::wstring> Text(const wchar_t* name);
 }  // namespace store
 
 // Values to write before a start; only the named ones are stored, the rest stay absent.
@@ -88,6 +93,9 @@ class ZelvaneProcess {
 // The first visible top-level window of a class, of any process, or null. The platform keeps
 // some hidden windows (menus, drop-down lists) for reuse, so visibility is what tells.
 HWND VisibleWindowOfClass(const wchar_t* className);
+
+// The popup menu on show (of any process), or null.
+HWND ShownPopupMenu();
 
 // Windows of the class "Zelvane" that exist right now, of any process.
 std::vector<HWND> ZelvaneWindows();

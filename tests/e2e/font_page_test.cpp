@@ -21,15 +21,6 @@ constexpr COLORREF kText1 = 0x00F060A0;
 // Label 1 of a clock on the spaceship, in English; it does not change while the clock runs.
 const std::wstring kLabel1 = L"Spaceship - (this computer)";
 
-std::optional<std::wstring> StoredText(const wchar_t* name) {
-  const StoreContents contents = store::ReadAll();
-  const auto found = contents.find(name);
-  if (found == contents.end() || found->second.type != REG_SZ) return std::nullopt;
-  std::wstring text(found->second.data.size() / sizeof(wchar_t), L'\0');
-  std::memcpy(text.data(), found->second.data.data(), text.size() * sizeof(wchar_t));
-  return text.substr(0, text.find(L'\0'));
-}
-
 // The families as the platform reports them to this process, which shares the program's prefix.
 struct Family {
   std::wstring name;
@@ -270,7 +261,7 @@ TEST_F(FontPageTest, TheSettingsOfTheChangesReachTheStoreWithOk) {
   ClickSizeArrow(false);
   ASSERT_TRUE(WaitUntil([&] { return CheckState(Item(IDC_FONT_UNDERLINE)) == BST_CHECKED; }));
   ASSERT_TRUE(CloseWith(IDOK));
-  EXPECT_EQ(StoredText(L"FontName"), L"Liberation Serif");
+  EXPECT_EQ(store::Text(L"FontName"), L"Liberation Serif");
   EXPECT_EQ(store::Dword(L"Bold"), 1u);
   EXPECT_EQ(store::Dword(L"Underline"), 1u);
   EXPECT_EQ(store::Dword(L"Italic"), 0u);
@@ -315,7 +306,7 @@ TEST_F(FontPageTest, JapaneseTwiceBringsBackTheFace) {
 TEST_F(FontPageTest, AStoredNameInOtherLettersSelectsItsFace) {
   ASSERT_TRUE(StartOnPage(LargeClock({}, L"liberation MONO"), Tab::This));
   ASSERT_TRUE(CloseWith(IDOK));
-  EXPECT_EQ(StoredText(L"FontName"), L"liberation MONO") << "nothing else rewrites the name";
+  EXPECT_EQ(store::Text(L"FontName"), L"liberation MONO") << "nothing else rewrites the name";
   const int f = ExpectedFaceLayout(Clock(), 4, 1).textHeight;
   const int monoRight = 5 + TextWidth(L"Liberation Mono", f, false, false, kLabel1);
   // OK repaints the clock with an erase; the label shows once that repaint is through.
@@ -329,7 +320,7 @@ TEST_F(FontPageTest, AStoredNameInOtherLettersSelectsItsFace) {
   ASSERT_TRUE(Reopen(Tab::Font));
   EXPECT_EQ(SelectedFace(), L"Liberation Mono");
   ASSERT_TRUE(CloseWith(IDOK));
-  EXPECT_EQ(StoredText(L"FontName"), L"Liberation Mono");
+  EXPECT_EQ(store::Text(L"FontName"), L"Liberation Mono");
 }
 
 // Stored values that no page would write: the page opens with what the load rules and the
@@ -370,7 +361,7 @@ TEST_P(FontStoredValuesTest, ThePageOpensAndStepsFromWhatTheClockUses) {
   ASSERT_TRUE(CloseWith(IDOK));
   for (const auto& [name, value] : c.stored) EXPECT_EQ(store::Dword(name.c_str()), value) << name;
   if (c.storedFaceEntry) {
-    EXPECT_EQ(StoredText(L"FontName"), entry);
+    EXPECT_EQ(store::Text(L"FontName"), entry);
   }
 }
 

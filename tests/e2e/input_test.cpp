@@ -6,10 +6,6 @@
 namespace e2e {
 namespace {
 
-bool PopupMenuShown() {
-  return VisibleWindowOfClass(L"#32768") != nullptr;
-}
-
 // Right-clicks a client point and waits for the popup menu. A second right-click within the
 // double-click time arrives as WM_RBUTTONDBLCLK, which opens nothing, so a test opens it once.
 bool OpenPopupMenu(HWND window) {
@@ -17,7 +13,7 @@ bool OpenPopupMenu(HWND window) {
   SendMouse(0, point);
   SendMouse(MOUSEEVENTF_RIGHTDOWN, point);
   SendMouse(MOUSEEVENTF_RIGHTUP, point);
-  return WaitUntil(PopupMenuShown);
+  return WaitUntil([] { return ShownPopupMenu() != nullptr; });
 }
 
 class InputTest : public ZelvaneTest {};
@@ -51,7 +47,7 @@ TEST_P(PopupMenuTest, RightClickOpensTheMenuAndItsMnemonicRunsTheCommand) {
     EXPECT_EQ(app_.WaitForExit(), 0u);
   } else {
     EXPECT_TRUE(WaitUntil([&] {
-      return !PopupMenuShown() && Topmost(window) == (c.topWindow != 0) &&
+      return ShownPopupMenu() == nullptr && Topmost(window) == (c.topWindow != 0) &&
              ModeStyle(window) == (c.nonTitle ? kCaptionlessStyle : kTitledStyle);
     }));
     EXPECT_TRUE(app_.Running());
