@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/date_text.h"
-#include "core/written_length.h"
+#include "core/bounded_text.h"
 
 const char* const ThisComputerWords[2] = {
     "this computer",
@@ -31,16 +31,22 @@ const char* PartyName(bool onEarth, std::uint32_t language) {
 
 std::size_t FormatThisLabel(char (&text)[kLabelTextSize], std::uint32_t baseFrame,
                             std::uint32_t language) {
-  return WrittenLength(
-      std::snprintf(text, kLabelTextSize, "%s - (%s)  ", PartyName(baseFrame == 0, language),
-                    ThisComputerWords[LanguageIndex(language)]),
-      kLabelTextSize);
+  return BoundedText(text, kLabelTextSize)
+      .Append(PartyName(baseFrame == 0, language))
+      .Append(" - (")
+      .Append(ThisComputerWords[LanguageIndex(language)])
+      .Append(")  ")
+      .Length();
 }
 
 std::size_t FormatOtherLabel(char (&text)[kLabelTextSize], std::uint32_t baseFrame,
                              std::uint32_t language, const char* ratePercent) {
-  return WrittenLength(
-      std::snprintf(text, kLabelTextSize, "%s - (%s:%s%%)  ", PartyName(baseFrame != 0, language),
-                    OtherClockWords[LanguageIndex(language)], ratePercent),
-      kLabelTextSize);
+  return BoundedText(text, kLabelTextSize)
+      .Append(PartyName(baseFrame != 0, language))
+      .Append(" - (")
+      .Append(OtherClockWords[LanguageIndex(language)])
+      .Append(":")
+      .Append(ratePercent)
+      .Append("%)  ")
+      .Length();
 }

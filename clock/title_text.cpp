@@ -2,15 +2,19 @@
 
 #include <cstdio>
 
-#include "core/written_length.h"
+#include "core/bounded_text.h"
 
 namespace {
 constexpr std::int32_t kSpeedPerPercent = 1'000'000;
 }
 
 std::size_t FormatTitle(char (&text)[kTitleTextSize], std::int32_t speed) {
-  const int written = std::snprintf(text, kTitleTextSize, "%s - (Speed:%d.%06d%%)", kProgramName,
-                                    static_cast<int>(speed / kSpeedPerPercent),
-                                    static_cast<int>(speed % kSpeedPerPercent));
-  return WrittenLength(written, kTitleTextSize);
+  return BoundedText(text, kTitleTextSize)
+      .Append(kProgramName)
+      .Append(" - (Speed:")
+      .AppendNumber(speed / kSpeedPerPercent)
+      .Append(".")
+      .AppendNumber(speed % kSpeedPerPercent, 6)
+      .Append("%)")
+      .Length();
 }

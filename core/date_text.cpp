@@ -1,10 +1,9 @@
 #include "core/date_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
-#include "core/written_length.h"
+#include "core/bounded_text.h"
 
 // Shift-JIS (code page 932) bytes of the Japanese words.
 const char* const WeekdayNames[2][7] = {
@@ -60,23 +59,32 @@ void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint1
 
   // Years print unsigned: a 32-bit year of up to ten digits still fits, as do 16-bit fields of
   // five digits each (at most 31 bytes).
-  const int dateResult = leadingZeros
-                             ? std::snprintf(dateText, kClockTextSize, "    %u %02d/%02d%s%s ",
-                                             static_cast<unsigned>(date.Year), date.Month, date.Day,
-                                             dateSeparator, weekdayText)
-                             : std::snprintf(dateText, kClockTextSize, "    %u %d/%d%s%s ",
-                                             static_cast<unsigned>(date.Year), date.Month, date.Day,
-                                             dateSeparator, weekdayText);
-  dateLength = static_cast<std::uint16_t>(WrittenLength(dateResult, kClockTextSize));
+  const int padded = leadingZeros ? 2 : 1;
+  BoundedText dateLine(dateText, kClockTextSize);
+  dateLine.Append("    ")
+      .AppendUnsigned(static_cast<std::uint32_t>(date.Year))
+      .Append(" ")
+      .AppendNumber(date.Month, padded)
+      .Append("/")
+      .AppendNumber(date.Day, padded)
+      .Append(dateSeparator)
+      .Append(weekdayText)
+      .Append(" ");
+  dateLength = static_cast<std::uint16_t>(dateLine.Length());
 
   // At most 24 bytes: with the AM/PM word (up to 4 bytes and a space) the hour is 1..12;
   // without it hour, minute and second have up to 5 digits each (22 bytes).
-  const int timeResult =
-      leadingZeros ? std::snprintf(timeText, kClockTextSize, "%s%s%02d:%02d:%02d.%04d", amPmText,
-                                   timeSeparator, hour, date.Minute, date.Second, subSecond)
-                   : std::snprintf(timeText, kClockTextSize, "%s%s%d:%02d:%02d.%04d", amPmText,
-                                   timeSeparator, hour, date.Minute, date.Second, subSecond);
-  const std::size_t written = WrittenLength(timeResult, kClockTextSize);
+  BoundedText timeLine(timeText, kClockTextSize);
+  timeLine.Append(amPmText)
+      .Append(timeSeparator)
+      .AppendNumber(hour, padded)
+      .Append(":")
+      .AppendNumber(date.Minute, 2)
+      .Append(":")
+      .AppendNumber(date.Second, 2)
+      .Append(".")
+      .AppendNumber(subSecond, 4);
+  const std::size_t written = timeLine.Length();
   std::size_t kept = written - std::min(TrimmedBytes(rate), written);
   // Never reached by the widths above; it keeps the tail inside the buffer whatever they are.
   kept = std::min(kept, kClockTextSize - 1 - kTimeTailLength);

@@ -1,11 +1,8 @@
 #include "core/number_text.h"
 
-#include <cinttypes>
-#include <cstdio>
-
+#include "core/bounded_text.h"
 #include "core/saturating_cast.h"
 #include "core/time_rate.h"
-#include "core/written_length.h"
 
 namespace {
 
@@ -26,21 +23,27 @@ std::size_t FormatGrouped(char* text, std::size_t size, double x) {
   if (x > kLargestGrouped) x = kLargestGrouped;
   // The groups are cut from the scaled value each time (multiplications, not divisions), so a
   // group shows exactly what the scaled double truncates to.
-  int result;
+  BoundedText grouped(text, size);
   if (x < 1000.0) {
-    result =
-        std::snprintf(text, size, "%" PRId64 ".%03" PRId64, Trunc(x), Trunc(x * 1000.0) % 1000);
+    grouped.AppendNumber(Trunc(x)).Append(".").AppendNumber(Trunc(x * 1000.0) % 1000, 3);
   } else if (x < 1'000'000.0) {
-    result = std::snprintf(text, size, "%" PRId64 ",%03" PRId64, Trunc(x * 0.001), Trunc(x) % 1000);
+    grouped.AppendNumber(Trunc(x * 0.001)).Append(",").AppendNumber(Trunc(x) % 1000, 3);
   } else if (x < 1'000'000'000.0) {
-    result = std::snprintf(text, size, "%" PRId64 ",%03" PRId64 ",%03" PRId64, Trunc(x * 1e-6),
-                           Trunc(x * 0.001) % 1000, Trunc(x) % 1000);
+    grouped.AppendNumber(Trunc(x * 1e-6))
+        .Append(",")
+        .AppendNumber(Trunc(x * 0.001) % 1000, 3)
+        .Append(",")
+        .AppendNumber(Trunc(x) % 1000, 3);
   } else {
-    result = std::snprintf(text, size, "%" PRId64 ",%03" PRId64 ",%03" PRId64 ",%03" PRId64,
-                           Trunc(x * 1e-9), Trunc(x * 1e-6) % 1000, Trunc(x * 0.001) % 1000,
-                           Trunc(x) % 1000);
+    grouped.AppendNumber(Trunc(x * 1e-9))
+        .Append(",")
+        .AppendNumber(Trunc(x * 1e-6) % 1000, 3)
+        .Append(",")
+        .AppendNumber(Trunc(x * 0.001) % 1000, 3)
+        .Append(",")
+        .AppendNumber(Trunc(x) % 1000, 3);
   }
-  return WrittenLength(result, size);
+  return grouped.Length();
 }
 
 std::size_t FormatRatePercent(char (&text)[kRateTextSize], double rate) {
@@ -48,27 +51,27 @@ std::size_t FormatRatePercent(char (&text)[kRateTextSize], double rate) {
   if (rate > kLargestShownRate) rate = kLargestShownRate;
   // Half a unit of the last shown decimal is added before truncating, so halves round upward.
   // The thresholds test the rate itself, before that half unit.
-  int result;
+  BoundedText percent(text, kRateTextSize);
   if (rate < 0.1) {
     const double p = 100.0 * rate + 5e-9;  // below 10.000000005
-    result = std::snprintf(text, kRateTextSize, "%" PRId64 ".%08" PRId64, Trunc(p),
-                           Trunc(p * 1e8) % 100'000'000);
+    percent.AppendNumber(Trunc(p)).Append(".").AppendNumber(Trunc(p * 1e8) % 100'000'000, 8);
   } else if (rate >= 10.0) {
     const double p = 100.0 * rate + 0.005;  // 1000.005 up to 2147483647.005
-    result = std::snprintf(text, kRateTextSize, "%" PRId64 ".%02" PRId64, Trunc(p),
-                           Trunc(p * 100.0) % 100);
+    percent.AppendNumber(Trunc(p)).Append(".").AppendNumber(Trunc(p * 100.0) % 100, 2);
   } else {
     const double p = 100.0 * rate + 5e-6;  // 10.000005 up to 1000.000005
-    result = std::snprintf(text, kRateTextSize, "%" PRId64 ".%05" PRId64, Trunc(p),
-                           Trunc(p * 100000.0) % 100'000);
+    percent.AppendNumber(Trunc(p)).Append(".").AppendNumber(Trunc(p * 100000.0) % 100'000, 5);
   }
-  return WrittenLength(result, kRateTextSize);
+  return percent.Length();
 }
 
 std::size_t SpeedPercentText(char* text, std::size_t size, std::uint32_t speed) {
-  return WrittenLength(std::snprintf(text, size, "%" PRIu32 ".%06" PRIu32 "%%", speed / 1'000'000,
-                                     speed % 1'000'000),
-                       size);
+  return BoundedText(text, size)
+      .AppendUnsigned(speed / 1'000'000)
+      .Append(".")
+      .AppendUnsigned(speed % 1'000'000, 6)
+      .Append("%")
+      .Length();
 }
 
 std::size_t SpeedMetricText(char* text, std::size_t size, std::uint32_t speed) {
@@ -80,12 +83,18 @@ std::size_t SpeedMetricText(char* text, std::size_t size, std::uint32_t speed) {
   char kilometric[kSpeedTextSize];
   FormatGrouped(metric, sizeof metric, metresPerSecond);
   FormatGrouped(kilometric, sizeof kilometric, kmPerHour);
-  return WrittenLength(std::snprintf(text, size, " %s m/s (%s km/h)", metric, kilometric), size);
+  return BoundedText(text, size)
+      .Append(" ")
+      .Append(metric)
+      .Append(" m/s (")
+      .Append(kilometric)
+      .Append(" km/h)")
+      .Length();
 }
 
 std::size_t TimeRateText(char* text, std::size_t size, std::int32_t speed,
                          std::uint32_t baseFrame) {
   char percent[kRateTextSize];
   FormatRatePercent(percent, ComputeTimeRate(speed, baseFrame));
-  return WrittenLength(std::snprintf(text, size, "Time:%s%%", percent), size);
+  return BoundedText(text, size).Append("Time:").Append(percent).Append("%").Length();
 }

@@ -1,8 +1,7 @@
 #include "dialogs/about_box.h"
 
-#include <cstdio>
-
 #include "clock/clock_window.h"
+#include "core/bounded_text.h"
 #include "dialogs/dialog_skeleton.h"
 #include "resources/resource_ids.h"
 
@@ -23,7 +22,7 @@ struct AboutBox {
 
 // When this program was built, as the compiler stamps it: «May 30 1998» and «23:48:16».
 void FormatBuildStamp(char (&text)[kStampTextSize]) {
-  std::snprintf(text, sizeof text, "Date %s\nTime %s", __DATE__, __TIME__);
+  BoundedText(text, sizeof text).Append("Date ").Append(__DATE__).Append("\nTime ").Append(__TIME__);
 }
 
 void OnInit(HWND dialog, AboutBox& box) {

@@ -1,9 +1,9 @@
 // Tab "color": the background and the two text colours of the clock window, each set by red,
 // green and blue bars or picked from any pixel of the screen, and shown on the clock at once.
 #include <cstdint>
-#include <cstdio>
 
 #include "clock/clock_window.h"
+#include "core/bounded_text.h"
 #include "dialogs/colour_steps.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
@@ -117,8 +117,10 @@ void StartPick(HWND page) {
   const HWND button = GetDlgItem(page, IDC_COLOUR_PICK);
   GetWindowTextA(button, Choices.SavedCaption, static_cast<int>(kSavedCaptionSize));
   char caption[kPickCaptionSize];
-  std::snprintf(caption, sizeof caption, "Click! <%s>",
-                kColourTargetNames[static_cast<std::size_t>(Choices.ColorTarget)]);
+  BoundedText(caption, sizeof caption)
+      .Append("Click! <")
+      .Append(kColourTargetNames[static_cast<std::size_t>(Choices.ColorTarget)])
+      .Append(">");
   SetWindowTextA(button, caption);
   if (GetFocus() == button) MoveFocusTo(GetDlgItem(page, IDC_COLOUR_TARGETS));
   EnableWindow(button, FALSE);

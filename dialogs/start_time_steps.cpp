@@ -1,10 +1,10 @@
 #include "dialogs/start_time_steps.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
+#include "core/bounded_text.h"
 #include "core/date_text.h"
 
 namespace {
@@ -57,5 +57,5 @@ void FormatStartTimeText(char (&text)[kStartTimeTextSize], ClockTicks start,
   std::uint16_t timeLength = 0;
   FormatDateTime(date, dateText, dateLength, timeText, timeLength, kAllDecimalsRate, timeFormat,
                  kEnglish);
-  std::snprintf(text, sizeof text, "Start Time%s%s", dateText, timeText);
+  BoundedText(text, sizeof text).Append("Start Time").Append(dateText).Append(timeText);
 }

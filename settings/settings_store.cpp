@@ -1,9 +1,9 @@
 #include "settings/settings_store.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
+#include "core/bounded_text.h"
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
 #include "settings/load_rules.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kKeyPathSize = 64;
 
 void FormatKeyPath(char (&path)[kKeyPathSize]) {
-  std::snprintf(path, sizeof path, "%s\\%s", kSettingsKeyParent, kSettingsKeyName);
+  BoundedText(path, sizeof path).Append(kSettingsKeyParent).Append("\\").Append(kSettingsKeyName);
 }
 
 // The one owner of the open settings key; closes it when it goes out of scope.
