@@ -93,7 +93,6 @@ void PlaceNearClock(HWND dialog) {
   const std::int32_t width = outer.right - outer.left;
   const std::int32_t height = outer.bottom - outer.top;
   const DialogRect clock{Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize};
-  const DialogOrigin origin =
-      NearClockOrigin(clock, width, height, ScreenWidth, ScreenHeight, gaps);
+  const DialogOrigin origin = NearClockOrigin(clock, width, height, MonitorOfClock(), gaps);
   MoveWindow(dialog, origin.X, origin.Y, width, height, FALSE);
 }

@@ -92,5 +92,6 @@ void ReleaseTemplatePictures(HWND dialog);
 void SetProgramIcon(HWND dialog);
 
 // Moves a top-level dialog, unchanged in size and without repainting, next to the clock
-// window. Each call draws the next two gaps of the program's unseeded sequence.
+// window, within the clock window's monitor. Each call draws the next two gaps of the
+// program's unseeded sequence.
 void PlaceNearClock(HWND dialog);
