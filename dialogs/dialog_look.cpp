@@ -30,6 +30,18 @@ HBRUSH SkinBrush() {
   return ShownSkinBrush != nullptr ? ShownSkinBrush->Get() : nullptr;
 }
 
+int SystemDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  // A platform that cannot say is taken to be at the DPI the sizes are given for.
+  return dpi > 0 ? dpi : kDesignDpi;
+}
+
+int ScaleToSystemDpi(int pixels) {
+  return MulDiv(pixels, SystemDpi(), kDesignDpi);
+}
+
 FontObject MakeDialogFont(HWND window, const DialogFontStyle& style) {
   const auto source = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   if (source == nullptr) return FontObject();
@@ -37,7 +49,7 @@ FontObject MakeDialogFont(HWND window, const DialogFontStyle& style) {
   if (GetObjectA(source, sizeof description, &description) == 0) {
     return FontObject();
   }
-  if (style.Height != 0) description.lfHeight = style.Height;
+  if (style.Height != 0) description.lfHeight = ScaleToSystemDpi(style.Height);
   if (style.Weight != 0) description.lfWeight = style.Weight;
   description.lfItalic = style.Italic ? TRUE : FALSE;
   description.lfUnderline = style.Underline ? TRUE : FALSE;
@@ -68,16 +80,47 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
   return reinterpret_cast<INT_PTR>(SkinBrush());
 }
 
-void ReleaseTemplatePictures(HWND dialog) {
-  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
-       control = GetWindow(control, GW_HWNDNEXT)) {
+namespace {
+// The next static picture of the dialog after `control` (its first for null), or null.
+HWND NextTemplatePicture(HWND dialog, HWND control) {
+  for (control = control == nullptr ? GetWindow(dialog, GW_CHILD)
+                                    : GetWindow(control, GW_HWNDNEXT);
+       control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
     char className[8] = {};
     GetClassNameA(control, className, sizeof className);
     const auto style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
-    if (lstrcmpiA(className, "Static") != 0 || (style & SS_TYPEMASK) != SS_BITMAP) continue;
-    const auto bitmap = reinterpret_cast<HGDIOBJ>(
-        SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(nullptr)));
-    if (bitmap != nullptr) DeleteObject(bitmap);
+    if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) return control;
+  }
+  return nullptr;
+}
+
+// Gives the picture control another bitmap and deletes the one it showed.
+void ReplacePicture(HWND control, HANDLE bitmap) {
+  const auto shown = reinterpret_cast<HGDIOBJ>(
+      SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+  if (shown != nullptr) DeleteObject(shown);
+}
+}  // namespace
+
+void ScaleTemplatePictures(HWND dialog) {
+  if (SystemDpi() == kDesignDpi) return;
+  for (HWND control = NextTemplatePicture(dialog, nullptr); control != nullptr;
+       control = NextTemplatePicture(dialog, control)) {
+    const auto shown =
+        reinterpret_cast<HBITMAP>(SendMessageA(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size{};
+    if (shown == nullptr || GetObjectA(shown, sizeof size, &size) == 0) continue;
+    // Enlarging copies each pixel into a block, so the pictures' pixel art stays sharp.
+    const HANDLE scaled = CopyImage(shown, IMAGE_BITMAP, ScaleToSystemDpi(size.bmWidth),
+                                    ScaleToSystemDpi(size.bmHeight), 0);
+    if (scaled != nullptr) ReplacePicture(control, scaled);
+  }
+}
+
+void ReleaseTemplatePictures(HWND dialog) {
+  for (HWND control = NextTemplatePicture(dialog, nullptr); control != nullptr;
+       control = NextTemplatePicture(dialog, control)) {
+    ReplacePicture(control, nullptr);
   }
 }
 

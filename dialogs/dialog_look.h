@@ -30,9 +30,17 @@ class DialogSkin {
 // The brush that paints the skin, or none while no top-level dialog is open.
 HBRUSH SkinBrush();
 
+// The system DPI, which the dialog units of every template follow; 96 is the DPI that the
+// fixed pixel sizes of the dialogs (their fonts, pictures and icons) are given for.
+inline constexpr int kDesignDpi = 96;
+int SystemDpi();
+
+// A size in pixels at 96 DPI, at the system DPI: exactly itself at 96.
+int ScaleToSystemDpi(int pixels);
+
 // A variant of a dialog's own font. A height other than 0 replaces the source font's (positive
-// a cell height, negative a character height, in pixels), a weight other than 0 its weight;
-// italic and underline are always set as given.
+// a cell height, negative a character height, in pixels at 96 DPI, scaled to the system DPI),
+// a weight other than 0 its weight; italic and underline are always set as given.
 struct DialogFontStyle {
   LONG Height = 0;
   LONG Weight = 0;
@@ -80,6 +88,12 @@ inline constexpr DialogColourRule kWhiteOnSkin{};
 // answered. Call it for WM_CTLCOLOREDIT, WM_CTLCOLORBTN, WM_CTLCOLORDLG and WM_CTLCOLORSTATIC.
 INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM wParam,
                             LPARAM lParam);
+
+// Shows the dialog's static pictures (SS_BITMAP controls of its template) at the system DPI:
+// each is replaced by a copy enlarged from its 96-DPI size, pixel by pixel, and the template's
+// bitmap goes at once. At 96 DPI they stay as the template loaded them. Every dialog calls it
+// when it initialises.
+void ScaleTemplatePictures(HWND dialog);
 
 // Deletes the bitmaps of the dialog's static pictures (SS_BITMAP controls of its template).
 // Such a control loads its bitmap when the template makes it, and the platform's static

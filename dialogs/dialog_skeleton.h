@@ -3,7 +3,7 @@
 // its pages alike. Each of them answers the colour messages by its colour rule and ends on
 // WM_CLOSE, and keeps what one opening needs in a state of its own type: made when the dialog
 // initialises, reached from the dialog's window, and released by its owners when the window
-// goes, together with the template's pictures. A dialog's own file gives only what is its own:
+// goes, together with the template's pictures, which it shows at the system DPI. A dialog's own file gives only what is its own:
 // its state, its opening, its commands and whatever else it answers.
 #include <windows.h>
 
@@ -89,6 +89,7 @@ INT_PTR AnswerDialog(const DialogBehaviour<State>& behaviour, HWND dialog, UINT 
     return result;
   }
   if (message == WM_INITDIALOG) {
+    ScaleTemplatePictures(dialog);
     State* state = BeginOpening<State>(dialog);
     if (state != nullptr && behaviour.OnInit != nullptr) behaviour.OnInit(dialog, *state);
     return TRUE;
