@@ -94,33 +94,53 @@ HWND NextTemplatePicture(HWND dialog, HWND control) {
   return nullptr;
 }
 
-// Gives the picture control another bitmap and deletes the one it showed.
-void ReplacePicture(HWND control, HANDLE bitmap) {
+// Empties the picture control and deletes the bitmap it showed.
+void ReleasePicture(HWND control) {
   const auto shown = reinterpret_cast<HGDIOBJ>(
-      SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+      SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(nullptr)));
   if (shown != nullptr) DeleteObject(shown);
 }
 }  // namespace
 
 void ScaleTemplatePictures(HWND dialog) {
   if (SystemDpi() == kDesignDpi) return;
+  RECT room{};
+  GetClientRect(dialog, &room);
   for (HWND control = NextTemplatePicture(dialog, nullptr); control != nullptr;
        control = NextTemplatePicture(dialog, control)) {
     const auto shown =
         reinterpret_cast<HBITMAP>(SendMessageA(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
-    BITMAP size{};
-    if (shown == nullptr || GetObjectA(shown, sizeof size, &size) == 0) continue;
-    // Enlarging copies each pixel into a block, so the pictures' pixel art stays sharp.
-    const HANDLE scaled = CopyImage(shown, IMAGE_BITMAP, ScaleToSystemDpi(size.bmWidth),
-                                    ScaleToSystemDpi(size.bmHeight), 0);
-    if (scaled != nullptr) ReplacePicture(control, scaled);
+    BITMAP picture{};
+    if (shown == nullptr || GetObjectA(shown, sizeof picture, &picture) == 0) continue;
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    int width = ScaleToSystemDpi(picture.bmWidth);
+    int height = ScaleToSystemDpi(picture.bmHeight);
+    // Dialog units grow a little less than the DPI, since the font's metrics are rounded: a
+    // picture that would then reach past its dialog's edge is made that much smaller, in shape.
+    const int roomWidth = room.right - place.left;
+    const int roomHeight = room.bottom - place.top;
+    if (width > roomWidth) {
+      height = MulDiv(height, roomWidth, width);
+      width = roomWidth;
+    }
+    if (height > roomHeight) {
+      width = MulDiv(width, roomHeight, height);
+      height = roomHeight;
+    }
+    // The control stretches its bitmap over itself, in the device context's default mode: each
+    // pixel becomes a block, so the pictures' pixel art stays sharp.
+    SetWindowLongA(control, GWL_STYLE, GetWindowLongA(control, GWL_STYLE) | SS_REALSIZECONTROL);
+    SetWindowPos(control, nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
 void ReleaseTemplatePictures(HWND dialog) {
   for (HWND control = NextTemplatePicture(dialog, nullptr); control != nullptr;
        control = NextTemplatePicture(dialog, control)) {
-    ReplacePicture(control, nullptr);
+    ReleasePicture(control);
   }
 }
 

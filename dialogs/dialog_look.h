@@ -90,9 +90,9 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
                             LPARAM lParam);
 
 // Shows the dialog's static pictures (SS_BITMAP controls of its template) at the system DPI:
-// each is replaced by a copy enlarged from its 96-DPI size, pixel by pixel, and the template's
-// bitmap goes at once. At 96 DPI they stay as the template loaded them. Every dialog calls it
-// when it initialises.
+// each control is enlarged from its bitmap's 96-DPI size, as far as the dialog has room, and
+// stretches the bitmap over itself pixel by pixel. At 96 DPI they stay as the template made
+// them. Every dialog calls it when it initialises.
 void ScaleTemplatePictures(HWND dialog);
 
 // Deletes the bitmaps of the dialog's static pictures (SS_BITMAP controls of its template).

@@ -269,6 +269,59 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
 
+// At a system DPI above 96 the program shows each picture enlarged to its size scaled to the
+// DPI, pixel by pixel: what StretchBlt's default mode makes of it over the control's client
+// area. Run in the session of
+// tools/wine-session.sh --dpi 144; at 96 DPI the test above holds instead.
+class HighDpiPictureTest : public ZelvaneTest, public testing::WithParamInterface<PictureCase> {};
+
+TEST_P(HighDpiPictureTest, ShowsThePictureEnlargedToTheDpi) {
+  const WindowContext screen(nullptr);
+  const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+  if (dpi == 96) GTEST_SKIP() << "needs wine-session.sh --dpi N, N other than 96";
+  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr) << "error " << GetLastError();
+  const resource_pictures::Picture picture = resource_pictures::Decoded(module, GetParam().name);
+  FreeLibrary(module);
+  ASSERT_FALSE(picture.pixels.empty());
+  const int fullWidth = MulDiv(picture.width, dpi, 96);
+  const int fullHeight = MulDiv(picture.height, dpi, 96);
+
+  ASSERT_NE(StartWith({}), nullptr);
+  HWND holder = GetParam().open(Clock());
+  ASSERT_NE(holder, nullptr);
+  HWND control = PictureControl(holder);
+  ASSERT_NE(control, nullptr);
+  // Its size at the DPI, or a little smaller in the same shape where its dialog's units, which
+  // grow a little less than the DPI, leave less room.
+  const RECT window = WindowRect(control);
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  EXPECT_LE(width, fullWidth);
+  EXPECT_LE(height, fullHeight);
+  EXPECT_GE(width * 100, fullWidth * 95);
+  EXPECT_GE(height * 100, fullHeight * 95);
+  EXPECT_NEAR(width * fullHeight, height * fullWidth, fullWidth + fullHeight) << "its shape";
+  RECT client{};
+  GetClientRect(control, &client);
+  const resource_pictures::Picture expected = AsPainted(picture, client.right, client.bottom);
+  EXPECT_TRUE(WaitUntil([&] {
+    return static_cast<bool>(
+        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
+  })) << resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected).message();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, HighDpiPictureTest,
+    testing::Values(PictureCase{"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
+                    PictureCase{"OUTLINE5",
+                                [](HWND clock) {
+                                  HWND settings = OpenSettingsPage(clock, Tab::This);
+                                  return settings != nullptr ? CurrentPage(settings) : nullptr;
+                                }}),
+    [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
+
 // Wine has no Arial, the clock's default face; the prefix puts Liberation Sans, which has its
 // metrics, in its place, at the exact cell height the clock asks for.
 TEST(PrefixTest, ArialIsDrawnAsLiberationSans) {
