@@ -44,6 +44,13 @@ TEST_F(ResourcesTest, ZelvaneExeNamesExactlyTheExpectedResources) {
             nullptr);
 }
 
+TEST_F(ResourcesTest, ManifestDeclaresTheProgramAwareOfTheSystemDpiAndNothingElse) {
+  const std::string manifest = expected_resources::ManifestText(module_);
+  EXPECT_NE(manifest.find(expected_resources::kSystemDpiAware), std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(expected_resources::kNoOtherAwareness), std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(expected_resources::kNoDependency), std::string::npos) << manifest;
+}
+
 std::wstring Wide(const char* text) {
   return std::wstring(text, text + std::strlen(text));
 }
