@@ -236,14 +236,42 @@ std::vector<COLORREF> Pixels(const Capture& shot) {
   return pixels;
 }
 
+// The bitmap resource `name` of Zelvane.exe, as the tests' reader decodes it.
+resource_pictures::Picture DecodedFromProgram(const char* name) {
+  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) {
+    ADD_FAILURE() << "Zelvane.exe cannot be read, error " << GetLastError();
+    return {};
+  }
+  resource_pictures::Picture picture = resource_pictures::Decoded(module, name);
+  FreeLibrary(module);
+  return picture;
+}
+
+// Waits until the control shows exactly the expected pixels over its client area, as it does
+// once its dialog shows, maybe after the dialog is found.
+testing::AssertionResult ShowsPixels(HWND control, const resource_pictures::Picture& expected) {
+  WaitUntil([&] {
+    return static_cast<bool>(
+        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
+  });
+  return resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected);
+}
+
+const PictureCase kPictureCases[] = {
+    {"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
+    {"OUTLINE5",
+     [](HWND clock) {
+       HWND settings = OpenSettingsPage(clock, Tab::This);
+       return settings != nullptr ? CurrentPage(settings) : nullptr;
+     }},
+};
+
 class DialogPictureTest : public ZelvaneTest, public testing::WithParamInterface<PictureCase> {};
 
 TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
-  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
-                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_NE(module, nullptr) << "error " << GetLastError();
-  const resource_pictures::Picture picture = resource_pictures::Decoded(module, GetParam().name);
-  FreeLibrary(module);
+  const resource_pictures::Picture picture = DecodedFromProgram(GetParam().name);
   ASSERT_FALSE(picture.pixels.empty());
 
   ASSERT_NE(StartWith({}), nullptr);
@@ -258,22 +286,11 @@ TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
   EXPECT_LE(client.right, picture.width);
   EXPECT_GE(client.bottom, picture.height - 2);
   EXPECT_LE(client.bottom, picture.height);
-  const resource_pictures::Picture expected = AsPainted(picture, client.right, client.bottom);
-  // The control paints once its dialog shows, maybe after the dialog is found.
-  EXPECT_TRUE(WaitUntil([&] {
-    return static_cast<bool>(
-        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
-  })) << resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected).message();
+  EXPECT_TRUE(ShowsPixels(control, AsPainted(picture, client.right, client.bottom)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogPictureTest,
-    testing::Values(PictureCase{"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
-                    PictureCase{"OUTLINE5",
-                                [](HWND clock) {
-                                  HWND settings = OpenSettingsPage(clock, Tab::This);
-                                  return settings != nullptr ? CurrentPage(settings) : nullptr;
-                                }}),
+    Dialogs, DialogPictureTest, testing::ValuesIn(kPictureCases),
     [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
 
 // At a system DPI above 96 the program shows each picture enlarged to its size scaled to the
@@ -286,11 +303,7 @@ TEST_P(HighDpiPictureTest, ShowsThePictureEnlargedToTheDpi) {
   const WindowContext screen(nullptr);
   const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSX);
   if (dpi == 96) GTEST_SKIP() << "needs wine-session.sh --dpi N, N other than 96";
-  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
-                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_NE(module, nullptr) << "error " << GetLastError();
-  const resource_pictures::Picture picture = resource_pictures::Decoded(module, GetParam().name);
-  FreeLibrary(module);
+  const resource_pictures::Picture picture = DecodedFromProgram(GetParam().name);
   ASSERT_FALSE(picture.pixels.empty());
   const int fullWidth = MulDiv(picture.width, dpi, 96);
   const int fullHeight = MulDiv(picture.height, dpi, 96);
@@ -312,21 +325,11 @@ TEST_P(HighDpiPictureTest, ShowsThePictureEnlargedToTheDpi) {
   EXPECT_NEAR(width * fullHeight, height * fullWidth, fullWidth + fullHeight) << "its shape";
   RECT client{};
   GetClientRect(control, &client);
-  const resource_pictures::Picture expected = AsPainted(picture, client.right, client.bottom);
-  EXPECT_TRUE(WaitUntil([&] {
-    return static_cast<bool>(
-        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
-  })) << resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected).message();
+  EXPECT_TRUE(ShowsPixels(control, AsPainted(picture, client.right, client.bottom)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, HighDpiPictureTest,
-    testing::Values(PictureCase{"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
-                    PictureCase{"OUTLINE5",
-                                [](HWND clock) {
-                                  HWND settings = OpenSettingsPage(clock, Tab::This);
-                                  return settings != nullptr ? CurrentPage(settings) : nullptr;
-                                }}),
+    Dialogs, HighDpiPictureTest, testing::ValuesIn(kPictureCases),
     [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
 
 // Wine has no Arial, the clock's default face; the prefix puts Liberation Sans, which has its
