@@ -203,6 +203,59 @@ TEST_F(HighDpiTest, AboutBoxDrawsItsTitleAndIconAtTheDpi) {
   }
 }
 
+// The ink of one colour in the program's icon `name` drawn at `size` pixels on white.
+RECT IconInk(const wchar_t* name, int size, COLORREF colour) {
+  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) return {};
+  auto icon = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, size, size, 0));
+  FreeLibrary(module);
+  if (icon == nullptr) return {};
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const RECT all{0, 0, size, size};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  RECT ink{size, size, 0, 0};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if (GetPixel(dc, x, y) != colour) continue;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
+             std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  DestroyIcon(icon);
+  return ink;
+}
+
+// The tab icons at the system's small-icon size: the magenta letter of the font tab's icon is
+// as large on screen as in that icon drawn at that size.
+TEST_F(HighDpiTest, TabIconsShowAtTheSystemsSmallIconSize) {
+  SKIP_AT_96_DPI();
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  const RECT letter = IconInk(L"xfont", GetSystemMetrics(SM_CXSMICON), kMagenta);
+  ASSERT_GT(letter.bottom - letter.top, 0) << "the icon draws no magenta";
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  HWND settings = OpenDialog(clock, IDM_SETTINGS);
+  ASSERT_NE(settings, nullptr);
+  ParkPointer();
+  RECT shown{};
+  EXPECT_TRUE(WaitUntil([&] {
+    shown = CaptureScreen(TabRect(settings, Tab::Font)).Bounds(kMagenta);
+    return shown.right - shown.left == letter.right - letter.left &&
+           shown.bottom - shown.top == letter.bottom - letter.top;
+  })) << "shown "
+      << shown.right - shown.left << " x " << shown.bottom - shown.top << ", drawn "
+      << letter.right - letter.left << " x " << letter.bottom - letter.top;
+}
+
 struct PageCase {
   const char* name;
   Tab tab;
