@@ -67,7 +67,7 @@ HWND OpenClockWindow(HINSTANCE instance) {
   InitCycle();
   ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
   ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-  ClampPlacement(Settings, ScreenWidth, ScreenHeight);
+  ClampPlacement(Settings, MonitorOfClock());
   MainWindow = CreateClockWindow(instance);
   if (MainWindow != nullptr) ApplyWindowModes(MainWindow);
   return MainWindow;

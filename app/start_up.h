@@ -13,7 +13,7 @@ bool SurfaceRunningCopy();
 void RegisterCommonControls();
 
 // Opens the clock window as the program does: registers its class, loads the settings, resets
-// the clock font, prepares the time model, pulls the stored place back onto the screen and
+// the clock font, prepares the time model, pulls the stored place back onto its monitor and
 // creates the window in its stored mode and stacking, as MainWindow. The window is not shown
 // and has no timers yet. Null when it cannot be made.
 HWND OpenClockWindow(HINSTANCE instance);

@@ -1,10 +1,12 @@
 #include "clock/clock_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "clock/clock_colour.h"
 #include "win32/handle_owners.h"
 #include "clock/title_text.h"
+#include "core/saturating_cast.h"
 #include "settings/clock_settings.h"
 
 HWND MainWindow = nullptr;
@@ -13,11 +15,28 @@ std::int32_t ScreenWidth = 0;
 std::int32_t ScreenHeight = 0;
 
 namespace {
+// The far edge of a stored span, within 32 bits and at least one pixel from its start: a stored
+// size may be anything, and an empty rectangle lies on no monitor.
+LONG SpanEnd(std::int32_t start, std::int32_t length) {
+  return SaturatingNarrow<LONG>(std::int64_t{start} + std::max(length, std::int32_t{1}));
+}
+
 // The class background brush made from BackColor. The class only refers to it; this owner
 // deletes it once a new one has replaced it. (The system would delete it on UnregisterClass,
 // which the program never calls.)
 BrushObject BackgroundBrush;
 }  // namespace
+
+MonitorArea MonitorOfClock() {
+  const RECT stored{Settings.XPosi, Settings.YPosi, SpanEnd(Settings.XPosi, Settings.XSize),
+                    SpanEnd(Settings.YPosi, Settings.YSize)};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &info)) {
+    return PrimaryScreen(ScreenWidth, ScreenHeight);
+  }
+  return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+}
 
 void UpdateTitle(HWND window) {
   char title[kTitleTextSize];

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "clock/placement.h"
+
 constexpr const char* kClockClassName = "Zelvane";
 constexpr const char* kClockIconName = "zelv";
 constexpr UINT kClockClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;    // 0x000B
@@ -17,8 +19,15 @@ static_assert(kClockClassStyle == 0x000B && kTitledStyle == 0x00CF0000 &&
 // State of the clock window, alive for the whole run.
 extern HWND MainWindow;
 extern HINSTANCE ModuleInstance;
+// The primary screen's size, kept current on display changes. The placement rules ask for the
+// monitor of the clock window instead; this is the screen they fall back on.
 extern std::int32_t ScreenWidth;
 extern std::int32_t ScreenHeight;
+
+// The monitor that the platform finds nearest to the clock window's rectangle as the settings
+// hold it (the one that holds most of it, or the closest when none does), or the primary screen
+// if the platform cannot say.
+MonitorArea MonitorOfClock();
 
 // Writes the speed into the caption of window.
 void UpdateTitle(HWND window);

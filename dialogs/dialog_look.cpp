@@ -30,6 +30,23 @@ HBRUSH SkinBrush() {
   return ShownSkinBrush != nullptr ? ShownSkinBrush->Get() : nullptr;
 }
 
+// The system DPI stays what it was at the start for a program that is aware of it (a change
+// takes a new logon), so it is asked for once.
+int SystemDpi() {
+  static int dpi = 0;
+  if (dpi == 0) {
+    const WindowContext screen(nullptr);
+    const int reported = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0;
+    // A platform that cannot say is taken to be at the DPI the sizes are given for.
+    dpi = reported > 0 ? reported : kDesignDpi;
+  }
+  return dpi;
+}
+
+int ScaleToSystemDpi(int pixels) {
+  return MulDiv(pixels, SystemDpi(), kDesignDpi);
+}
+
 FontObject MakeDialogFont(HWND window, const DialogFontStyle& style) {
   const auto source = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   if (source == nullptr) return FontObject();
@@ -37,7 +54,7 @@ FontObject MakeDialogFont(HWND window, const DialogFontStyle& style) {
   if (GetObjectA(source, sizeof description, &description) == 0) {
     return FontObject();
   }
-  if (style.Height != 0) description.lfHeight = style.Height;
+  if (style.Height != 0) description.lfHeight = ScaleToSystemDpi(style.Height);
   if (style.Weight != 0) description.lfWeight = style.Weight;
   description.lfItalic = style.Italic ? TRUE : FALSE;
   description.lfUnderline = style.Underline ? TRUE : FALSE;
@@ -68,16 +85,67 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
   return reinterpret_cast<INT_PTR>(SkinBrush());
 }
 
-void ReleaseTemplatePictures(HWND dialog) {
-  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
-       control = GetWindow(control, GW_HWNDNEXT)) {
+namespace {
+// The next static picture of the dialog after `control` (its first for null), or null.
+HWND NextTemplatePicture(HWND dialog, HWND control) {
+  for (control = control == nullptr ? GetWindow(dialog, GW_CHILD)
+                                    : GetWindow(control, GW_HWNDNEXT);
+       control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
     char className[8] = {};
     GetClassNameA(control, className, sizeof className);
     const auto style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
-    if (lstrcmpiA(className, "Static") != 0 || (style & SS_TYPEMASK) != SS_BITMAP) continue;
-    const auto bitmap = reinterpret_cast<HGDIOBJ>(
-        SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(nullptr)));
-    if (bitmap != nullptr) DeleteObject(bitmap);
+    if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) return control;
+  }
+  return nullptr;
+}
+
+// Empties the picture control and deletes the bitmap it showed.
+void ReleasePicture(HWND control) {
+  const auto shown = reinterpret_cast<HGDIOBJ>(
+      SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(nullptr)));
+  if (shown != nullptr) DeleteObject(shown);
+}
+}  // namespace
+
+void ScaleTemplatePictures(HWND dialog) {
+  if (SystemDpi() == kDesignDpi) return;
+  RECT room{};
+  GetClientRect(dialog, &room);
+  for (HWND control = NextTemplatePicture(dialog, nullptr); control != nullptr;
+       control = NextTemplatePicture(dialog, control)) {
+    const auto shown =
+        reinterpret_cast<HBITMAP>(SendMessageA(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP picture{};
+    if (shown == nullptr || GetObjectA(shown, sizeof picture, &picture) == 0) continue;
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    int width = ScaleToSystemDpi(picture.bmWidth);
+    int height = ScaleToSystemDpi(picture.bmHeight);
+    // Dialog units grow a little less than the DPI, since the font's metrics are rounded: a
+    // picture that would then reach past its dialog's edge is made that much smaller, in shape.
+    const int roomWidth = room.right - place.left;
+    const int roomHeight = room.bottom - place.top;
+    if (width > roomWidth) {
+      height = MulDiv(height, roomWidth, width);
+      width = roomWidth;
+    }
+    if (height > roomHeight) {
+      width = MulDiv(width, roomHeight, height);
+      height = roomHeight;
+    }
+    // The control stretches its bitmap over itself, in the device context's default mode: each
+    // pixel becomes a block, so the pictures' pixel art stays sharp.
+    SetWindowLongA(control, GWL_STYLE, GetWindowLongA(control, GWL_STYLE) | SS_REALSIZECONTROL);
+    SetWindowPos(control, nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void ReleaseTemplatePictures(HWND dialog) {
+  for (HWND control = NextTemplatePicture(dialog, nullptr); control != nullptr;
+       control = NextTemplatePicture(dialog, control)) {
+    ReleasePicture(control);
   }
 }
 
@@ -99,7 +167,6 @@ void PlaceNearClock(HWND dialog) {
   const std::int32_t width = outer.right - outer.left;
   const std::int32_t height = outer.bottom - outer.top;
   const DialogRect clock{Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize};
-  const DialogOrigin origin =
-      NearClockOrigin(clock, width, height, ScreenWidth, ScreenHeight, gaps);
+  const DialogOrigin origin = NearClockOrigin(clock, width, height, MonitorOfClock(), gaps);
   MoveWindow(dialog, origin.X, origin.Y, width, height, FALSE);
 }

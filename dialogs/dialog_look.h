@@ -30,9 +30,17 @@ class DialogSkin {
 // The brush that paints the skin, or none while no top-level dialog is open.
 HBRUSH SkinBrush();
 
+// The system DPI, which the dialog units of every template follow; 96 is the DPI that the
+// fixed pixel sizes of the dialogs (their fonts, pictures and icons) are given for.
+inline constexpr int kDesignDpi = 96;
+int SystemDpi();
+
+// A size in pixels at 96 DPI, at the system DPI: exactly itself at 96.
+int ScaleToSystemDpi(int pixels);
+
 // A variant of a dialog's own font. A height other than 0 replaces the source font's (positive
-// a cell height, negative a character height, in pixels), a weight other than 0 its weight;
-// italic and underline are always set as given.
+// a cell height, negative a character height, in pixels at 96 DPI, scaled to the system DPI),
+// a weight other than 0 its weight; italic and underline are always set as given.
 struct DialogFontStyle {
   LONG Height = 0;
   LONG Weight = 0;
@@ -81,6 +89,12 @@ inline constexpr DialogColourRule kWhiteOnSkin{};
 INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM wParam,
                             LPARAM lParam);
 
+// Shows the dialog's static pictures (SS_BITMAP controls of its template) at the system DPI:
+// each control is enlarged from its bitmap's 96-DPI size, as far as the dialog has room, and
+// stretches the bitmap over itself pixel by pixel. At 96 DPI they stay as the template made
+// them. Every dialog calls it when it initialises.
+void ScaleTemplatePictures(HWND dialog);
+
 // Deletes the bitmaps of the dialog's static pictures (SS_BITMAP controls of its template).
 // Such a control loads its bitmap when the template makes it, and the platform's static
 // control does not delete that bitmap when it is destroyed: Wine's never does, so every
@@ -96,5 +110,6 @@ void MoveFocusTo(HWND control);
 void SetProgramIcon(HWND dialog);
 
 // Moves a top-level dialog, unchanged in size and without repainting, next to the clock
-// window. Each call draws the next two gaps of the program's unseeded sequence.
+// window, within the clock window's monitor. Each call draws the next two gaps of the
+// program's unseeded sequence.
 void PlaceNearClock(HWND dialog);

@@ -1,6 +1,5 @@
 #include "dialogs/dialog_placement.h"
 
-#include "clock/placement.h"
 #include "core/saturating_cast.h"
 
 namespace {
@@ -23,16 +22,18 @@ DialogGaps GapSequence::NextGaps() {
 }
 
 DialogOrigin NearClockOrigin(DialogRect clock, std::int32_t width, std::int32_t height,
-                             std::int32_t screenWidth, std::int32_t screenHeight, DialogGaps gaps) {
-  std::int64_t x = screenWidth / 2 > SpanMiddle(clock.Left, clock.Width)
+                             MonitorArea monitor, DialogGaps gaps) {
+  const std::int64_t left = monitor.Left, top = monitor.Top;
+  const std::int64_t right = monitor.Right, bottom = monitor.Bottom;
+  std::int64_t x = left + (right - left) / 2 > SpanMiddle(clock.Left, clock.Width)
                        ? std::int64_t{clock.Left}
                        : std::int64_t{clock.Left} + clock.Width - width;
-  std::int64_t y = screenHeight / 2 > SpanMiddle(clock.Top, clock.Height)
+  std::int64_t y = top + (bottom - top) / 2 > SpanMiddle(clock.Top, clock.Height)
                        ? std::int64_t{clock.Top} + clock.Height + gaps.Y
                        : std::int64_t{clock.Top} - height - gaps.Y;
-  if (x < gaps.X) x = gaps.X;
-  if (y < gaps.Y) y = gaps.Y;
-  if (x + width + gaps.X > screenWidth) x = std::int64_t{screenWidth} - width - gaps.X;
-  if (y + height + gaps.Y > screenHeight) y = std::int64_t{screenHeight} - height - gaps.Y;
+  if (x < left + gaps.X) x = left + gaps.X;
+  if (y < top + gaps.Y) y = top + gaps.Y;
+  if (x + width + gaps.X > right) x = right - width - gaps.X;
+  if (y + height + gaps.Y > bottom) y = bottom - height - gaps.Y;
   return {SaturatingNarrow<std::int32_t>(x), SaturatingNarrow<std::int32_t>(y)};
 }

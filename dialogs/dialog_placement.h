@@ -1,7 +1,9 @@
 #pragma once
-// Where a top-level dialog opens: right beside the clock window, on the side of the screen's
-// centre, a few pixels away, and never past a screen edge.
+// Where a top-level dialog opens: right beside the clock window, on the side of its monitor's
+// centre, a few pixels away, and never past an edge of that monitor.
 #include <cstdint>
+
+#include "clock/placement.h"
 
 // The distances that one opening uses: X keeps the dialog off the left and right screen edges,
 // Y is its distance from the clock window and its margin to the top and bottom edges.
@@ -31,11 +33,18 @@ struct DialogOrigin {
 };
 
 // clock is the clock window's outer rectangle as the settings hold it; width and height are
-// the dialog's. The dialog lines up with the clock window's left edge when the clock's centre
-// lies left of the screen's, else with its right edge; it goes below the clock when the
-// clock's centre lies in the upper half, else above. Then it is clamped to the screen, left,
-// top, right, bottom in that order, so a dialog larger than the screen ends up with its right
-// and bottom margins kept. Defined for every input: sums are taken in 64 bits and the result
-// held within 32.
+// the dialog's; monitor is the one that holds the clock window. The dialog lines up with the
+// clock window's left edge when the clock's centre lies left of the monitor's, else with its
+// right edge; it goes below the clock when the clock's centre lies in the monitor's upper
+// half, else above. Then it is clamped to the monitor, left, top, right, bottom in that order,
+// so a dialog larger than the monitor ends up with its right and bottom margins kept. Defined
+// for every input: sums are taken in 64 bits and the result held within 32.
 DialogOrigin NearClockOrigin(DialogRect clock, std::int32_t width, std::int32_t height,
-                             std::int32_t screenWidth, std::int32_t screenHeight, DialogGaps gaps);
+                             MonitorArea monitor, DialogGaps gaps);
+
+// The rule on the one screen of a single-monitor system.
+inline DialogOrigin NearClockOrigin(DialogRect clock, std::int32_t width, std::int32_t height,
+                                    std::int32_t screenWidth, std::int32_t screenHeight,
+                                    DialogGaps gaps) {
+  return NearClockOrigin(clock, width, height, PrimaryScreen(screenWidth, screenHeight), gaps);
+}

@@ -1,10 +1,11 @@
 #pragma once
 // The one procedure behind every dialog of the program, the About box, the settings dialog and
 // its pages alike. Each of them answers the colour messages by its colour rule and ends on
-// WM_CLOSE, and keeps what one opening needs in a state of its own type: made when the dialog
-// initialises, reached from the dialog's window, and released by its owners when the window
-// goes, together with the template's pictures. A dialog's own file gives only what is its own:
-// its state, its opening, its commands and whatever else it answers.
+// WM_CLOSE, shows its template's pictures at the system DPI, and keeps what one opening needs
+// in a state of its own type: made when the dialog initialises, reached from the dialog's
+// window, and released by its owners when the window goes, together with those pictures. A
+// dialog's own file gives only what is its own: its state, its opening, its commands and
+// whatever else it answers.
 #include <windows.h>
 
 #include <cstddef>
@@ -89,6 +90,7 @@ INT_PTR AnswerDialog(const DialogBehaviour<State>& behaviour, HWND dialog, UINT 
     return result;
   }
   if (message == WM_INITDIALOG) {
+    ScaleTemplatePictures(dialog);
     State* state = BeginOpening<State>(dialog);
     if (state != nullptr && behaviour.OnInit != nullptr) behaviour.OnInit(dialog, *state);
     return TRUE;

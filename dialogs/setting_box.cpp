@@ -30,7 +30,6 @@ constexpr PageEntry kPages[kPageCount] = {
     {"font", "xfont", "FontDlg", FontDlgProc},
 };
 
-constexpr int kTabIconSize = 16;
 constexpr UINT kTabImageFlags = ILC_MASK | ILC_COLOR4;
 static_assert(kTabImageFlags == 5);
 constexpr int kTabImagesInitial = 2;
@@ -168,20 +167,22 @@ struct SettingBox {
 };
 
 // An icon at the image list's size, destroyed once the list holds its copy.
-IconObject LoadTabIcon(const char* name) {
-  return IconObject(static_cast<HICON>(
-      LoadImageA(ModuleInstance, name, IMAGE_ICON, kTabIconSize, kTabIconSize, LR_DEFAULTCOLOR)));
+IconObject LoadTabIcon(const char* name, int size) {
+  return IconObject(
+      static_cast<HICON>(LoadImageA(ModuleInstance, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 void ShowSelectedPage(HWND dialog, SettingBox& box) {
   box.CurrentPage.Reset(CreatePage(SelectedTab, dialog));
 }
 
+// The tab icons at the system's small-icon size: 16 x 16 pixels at 96 DPI.
 void FillTabStrip(SettingBox& box) {
-  box.TabImages.Reset(ImageList_Create(kTabIconSize, kTabIconSize, kTabImageFlags,
-                                       kTabImagesInitial, kTabImagesGrowth));
+  const int iconSize = GetSystemMetrics(SM_CXSMICON);
+  box.TabImages.Reset(
+      ImageList_Create(iconSize, iconSize, kTabImageFlags, kTabImagesInitial, kTabImagesGrowth));
   for (const PageEntry& page : kPages) {
-    const IconObject icon = LoadTabIcon(page.Icon);
+    const IconObject icon = LoadTabIcon(page.Icon, iconSize);
     ImageList_ReplaceIcon(box.TabImages.Get(), -1, icon.Get());
   }
   SendMessageA(box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(box.TabImages.Get()));

@@ -6,6 +6,9 @@
 #   PREFIX_DIR must lie inside the build tree (${ZELVANE_BUILD:-build}); any other is refused.
 #   ZELVANE_WINDOW_MANAGER=1 leaves frames and window management to a real desktop's window
 #   manager; by default the prefix is set up for a virtual display without one (the tests).
+#   ZELVANE_DPI=N makes N the system DPI of the prefix (96, Wine's own, by default).
+#   ZELVANE_XINERAMA=1 has Wine take the monitors from Xinerama, never from XRandR: the virtual
+#   displays of several monitors (tools/virtual-display.sh) show them only through Xinerama.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 refuse() {
@@ -30,7 +33,13 @@ esac
 booted="$prefix/.zelvane-ready"
 configured="$prefix/.zelvane-configured"
 with_wm=${ZELVANE_WINDOW_MANAGER:-0}
-version="$(sha1sum "$0" | cut -c1-16) wm=$with_wm"
+dpi=${ZELVANE_DPI:-96}
+xinerama=${ZELVANE_XINERAMA:-0}
+case "$dpi" in
+  [1-9][0-9] | [1-9][0-9][0-9]) ;;
+  *) refuse "$1" "ZELVANE_DPI=$dpi is not a DPI from 10 to 999" ;;
+esac
+version="$(sha1sum "$0" | cut -c1-16) wm=$with_wm dpi=$dpi xinerama=$xinerama"
 [ -f "$booted" ] && [ "$(cat "$configured" 2>/dev/null)" = "$version" ] && exit 0
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -61,6 +70,13 @@ managed=N
 [ "$with_wm" = 1 ] && managed=Y
 reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d "$managed"
 reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$managed"
+# The system DPI, which Wine reads when its server starts (the server ends below).
+reg 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi"
+# With the i386 libXrandr installed Wine would take XRandR, which reports one monitor for a
+# virtual screen split by xrandr --setmonitor.
+if [ "$xinerama" = 1 ]; then
+  reg 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N
+fi
 # The clock's default face, Arial, is not part of Wine; Liberation Sans has its metrics.
 reg 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans'
 # The Japanese clock face needs glyphs that the Latin faces lack. Wine looks the link up by the

@@ -8,6 +8,9 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-apps x11-utils imagemagick
+  # Wine's 32-bit X11 driver sees more than one monitor only through the i386 Xinerama
+  # library, which wine32 does not pull in; xrandr splits a virtual screen into monitors.
+  libxinerama1:i386 x11-xserver-utils
   fonts-wine fonts-ipafont-gothic fonts-liberation
 )
 

@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Runs a command with the build's Wine prefix ready, a persistent wineserver and a virtual
-# display of 1024 x 768 x 24, and takes all of them down afterwards.
-# Usage: wine-session.sh WIN32_BUILD_DIR COMMAND...
+# Runs a command with a Wine prefix of the build ready, a persistent wineserver and a virtual
+# display, and takes all of them down afterwards.
+# Usage: wine-session.sh [--display LAYOUT] [--dpi N] WIN32_BUILD_DIR COMMAND...
+#   By default the display is one 1024 x 768 x 24 screen and the prefix the build's own,
+#   WIN32_BUILD_DIR/wineprefix, at 96 DPI. --display right, left or above shows two monitors
+#   (tools/virtual-display.sh); --dpi N sets the system DPI. Each other setting has a prefix of
+#   its own beside that one (wineprefix-monitors, wineprefix-144dpi, ...), so that none of them
+#   changes the build's own prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+layout=one dpi=96
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --display) layout=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 build=$(realpath -m "$1"); shift
 
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$root/tools/make-wine-prefix.sh" "$WINEPREFIX"
+prefix="$build/wineprefix"
+xinerama=0
+if [ "$layout" != one ]; then
+  prefix="$prefix-monitors"
+  xinerama=1
+fi
+[ "$dpi" = 96 ] || prefix="$prefix-${dpi}dpi"
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+ZELVANE_DPI=$dpi ZELVANE_XINERAMA=$xinerama "$root/tools/make-wine-prefix.sh" "$WINEPREFIX"
 
 . "$root/tools/virtual-display.sh"
 xvfb_pid=""
@@ -17,7 +37,7 @@ cleanup() {
   stop_virtual_display
 }
 trap cleanup EXIT
-start_virtual_display 90 "$build/xvfb.log"
+start_virtual_display 90 "$build/xvfb-$layout-$dpi.log" "$layout"
 
 wineserver -p </dev/null >/dev/null 2>&1
 # Start Wine's own services now, with nowhere to write: started by the first test they would

@@ -21,6 +21,13 @@ TEST(Resources, TheScriptNamesExactlyTheExpectedResources) {
             nullptr);
 }
 
+TEST(Resources, ManifestDeclaresTheProgramAwareOfTheSystemDpiAndNothingElse) {
+  const std::string manifest = ManifestText(GetModuleHandleA(nullptr));
+  EXPECT_NE(manifest.find(kSystemDpiAware), std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(kNoOtherAwareness), std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(kNoDependency), std::string::npos) << manifest;
+}
+
 TEST(Resources, PopupMenuHasTheCommandsInOrder) {
   HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), "PopMenu");
   ASSERT_NE(menu, nullptr);

@@ -72,3 +72,101 @@ TEST(ClampPlacement, ExtremeStoredValuesAreDefined) {
   EXPECT_EQ(settings.YSize, kMinimumHeight);
 }
 }  // namespace
+
+namespace {
+// The monitors of the multi-monitor cases, in screen coordinates: the primary always at the
+// origin, the others where the platform puts them beside it.
+constexpr MonitorArea kPrimary{0, 0, 1024, 768};
+constexpr MonitorArea kRightOfPrimary{1024, 0, 1824, 600};
+constexpr MonitorArea kLeftOfPrimary{-800, 0, 0, 600};
+constexpr MonitorArea kAbovePrimary{0, -600, 800, 0};
+constexpr MonitorArea kPortraitRight{1024, -200, 2104, 1720};
+
+struct MonitorCase {
+  const char* what;
+  MonitorArea monitor;  // the one the platform finds nearest to the stored window
+  std::int32_t x, y, width, height;
+  std::int32_t wantX, wantY;
+};
+
+const MonitorCase kMonitorPlacements[] = {
+    {"on the second monitor stays", kRightOfPrimary, 1200, 70, 350, 135, 1200, 70},
+    {"middle right of the second monitor comes back", kRightOfPrimary, 1700, 70, 350, 135, 1471,
+     70},
+    {"middle below the shorter second monitor comes back", kRightOfPrimary, 1200, 540, 350, 135,
+     1200, 462},
+    {"middle on the shorter monitor's bottom row stays", kRightOfPrimary, 1200, 533, 350, 135,
+     1200, 533},
+    {"in the corner no monitor covers, pulled up onto the nearest", kRightOfPrimary, 1400, 650,
+     350, 135, 1400, 462},
+    {"across the seam, mostly on the second, stays", kRightOfPrimary, 900, 70, 350, 135, 900, 70},
+    {"across the seam, mostly on the primary, stays", kPrimary, 800, 70, 350, 135, 800, 70},
+    {"left of the primary stays at negative x", kLeftOfPrimary, -600, 70, 350, 135, -600, 70},
+    {"middle past the left monitor's left edge comes back", kLeftOfPrimary, -1000, 70, 350, 135,
+     -797, 70},
+    {"above the left monitor's top comes back", kLeftOfPrimary, -600, -20, 350, 135, -600, 3},
+    {"above the primary stays at negative y", kAbovePrimary, 100, -400, 350, 135, 100, -400},
+    {"above the upper monitor's top comes back", kAbovePrimary, 100, -700, 350, 135, 100, -597},
+    {"middle right of the upper, narrower monitor comes back", kAbovePrimary, 700, -400, 350,
+     135, 447, -400},
+    {"on a tall monitor reaching above the primary stays", kPortraitRight, 1100, -150, 350, 135,
+     1100, -150},
+    {"middle below a tall monitor comes back", kPortraitRight, 1100, 1700, 350, 135, 1100, 1582},
+    // Pulled back from the right, it would end past the monitor's left edge; it keeps that edge
+    // at the margin instead, and its top likewise.
+    {"larger than the second monitor keeps its left and top margins", kRightOfPrimary, 1100, 70,
+     2000, 1500, 1027, 3},
+};
+
+TEST(ClampPlacementOnMonitors, PullsTheWindowBackOntoItsOwnMonitor) {
+  for (const MonitorCase& c : kMonitorPlacements) {
+    ClockSettings settings;
+    settings.XPosi = c.x;
+    settings.YPosi = c.y;
+    settings.XSize = c.width;
+    settings.YSize = c.height;
+    ClampPlacement(settings, c.monitor);
+    EXPECT_EQ(settings.XPosi, c.wantX) << c.what;
+    EXPECT_EQ(settings.YPosi, c.wantY) << c.what;
+    EXPECT_EQ(settings.XSize, c.width) << c.what;
+    EXPECT_EQ(settings.YSize, c.height) << c.what;
+  }
+}
+
+// Every one-screen case, on a monitor of the same size moved away from the origin, moves with
+// it: each edge of the monitor takes the place of the screen's.
+TEST(ClampPlacementOnMonitors, EveryScreenCaseHoldsOnAMonitorAwayFromTheOrigin) {
+  const struct {
+    std::int32_t x, y;
+  } offsets[] = {{1024, 0}, {-1024, 0}, {0, -768}, {-1024, 768}, {2048, -768}};
+  for (const auto& offset : offsets) {
+    const MonitorArea moved{offset.x, offset.y, offset.x + 1024, offset.y + 768};
+    for (const PlacementCase& c : kPlacements) {
+      ClockSettings settings;
+      settings.XPosi = c.x + offset.x;
+      settings.YPosi = c.y + offset.y;
+      settings.XSize = c.width;
+      settings.YSize = c.height;
+      ClampPlacement(settings, moved);
+      EXPECT_EQ(settings.XPosi, c.wantX + offset.x) << c.what << " at " << offset.x;
+      EXPECT_EQ(settings.YPosi, c.wantY + offset.y) << c.what << " at " << offset.y;
+      EXPECT_EQ(settings.XSize, c.wantWidth) << c.what;
+      EXPECT_EQ(settings.YSize, c.wantHeight) << c.what;
+    }
+  }
+}
+
+// A monitor far out at negative coordinates: the margins are added without overflow.
+TEST(ClampPlacementOnMonitors, ExtremeStoredValuesOnAMonitorLeftOfThePrimaryAreDefined) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  ClockSettings settings;
+  settings.XPosi = kMin;
+  settings.YPosi = kMin;
+  settings.XSize = kMin;
+  settings.YSize = 135;
+  ClampPlacement(settings, kLeftOfPrimary);
+  EXPECT_EQ(settings.XPosi, -797);
+  EXPECT_EQ(settings.YPosi, 3);
+  EXPECT_EQ(settings.XSize, kMinimumWidth);
+}
+}  // namespace

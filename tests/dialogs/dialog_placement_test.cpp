@@ -107,6 +107,81 @@ INSTANTIATE_TEST_SUITE_P(
                       {1024 - 1100 - 7, 768 - 800 - 4}}),
     [](const testing::TestParamInfo<PlacementCase>& tested) { return tested.param.name; });
 
+// The monitor that holds the clock window takes the screen's place: the quarter is its own,
+// and so are the edges the dialog is kept within.
+struct MonitorCase {
+  const char* name;
+  MonitorArea monitor;
+  DialogRect clock;
+  std::int32_t width, height;
+  DialogOrigin expected;
+};
+
+void PrintTo(const MonitorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+constexpr MonitorArea kRightOfPrimary{1024, 0, 1824, 600};
+constexpr MonitorArea kLeftOfPrimary{-800, 0, 0, 600};
+constexpr MonitorArea kAbovePrimary{0, -600, 800, 0};
+constexpr MonitorArea kPortraitRight{1024, -200, 2104, 1720};
+
+class NearClockOriginOnMonitors : public testing::TestWithParam<MonitorCase> {};
+
+TEST_P(NearClockOriginOnMonitors, PutsTheDialogBesideTheClockWithinItsMonitor) {
+  const MonitorCase& c = GetParam();
+  const DialogOrigin origin = ::NearClockOrigin(c.clock, c.width, c.height, c.monitor, kGaps);
+  EXPECT_EQ(origin.X, c.expected.X);
+  EXPECT_EQ(origin.Y, c.expected.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearClockOriginOnMonitors,
+    testing::Values(
+        // The second monitor's centre is (1424, 300): a clock at 1100 lies in its left half,
+        // though it lies right of the primary's centre.
+        MonitorCase{"RightMonitorUpperLeft", kRightOfPrimary, {1100, 70, 350, 135}, 300, 200,
+                    {1100, 209}},
+        MonitorCase{"RightMonitorUpperRight", kRightOfPrimary, {1450, 70, 350, 135}, 300, 200,
+                    {1500, 209}},
+        // Its lower half begins at 300, not at the primary's 384.
+        MonitorCase{"RightMonitorLowerLeft", kRightOfPrimary, {1100, 250, 350, 135}, 300, 200,
+                    {1100, 46}},
+        MonitorCase{"RightMonitorPastItsRightEdge", kRightOfPrimary, {1600, 70, 350, 135}, 300,
+                    200, {1824 - 300 - 7, 209}},
+        MonitorCase{"RightMonitorBelowButTooLow", kRightOfPrimary, {1100, 250, 350, 40}, 300, 400,
+                    {1100, 600 - 400 - 4}},
+        MonitorCase{"RightMonitorNoRoomAbove", kRightOfPrimary, {1100, 400, 350, 135}, 300, 500,
+                    {1100, 4}},
+        // Larger than the monitor: its right and bottom margins are kept, and it reaches onto
+        // the primary and above the top.
+        MonitorCase{"LargerThanTheRightMonitor", kRightOfPrimary, {1100, 70, 350, 135}, 900, 700,
+                    {1824 - 900 - 7, 600 - 700 - 4}},
+        // Left of the primary, at negative x; its centre is at -400.
+        MonitorCase{"LeftMonitorLeftHalf", kLeftOfPrimary, {-700, 70, 350, 135}, 300, 200,
+                    {-700, 209}},
+        MonitorCase{"LeftMonitorRightHalf", kLeftOfPrimary, {-500, 70, 350, 135}, 300, 200,
+                    {-450, 209}},
+        MonitorCase{"LeftMonitorPastItsLeftEdge", kLeftOfPrimary, {-820, 70, 350, 135}, 300, 200,
+                    {-800 + 7, 209}},
+        // Above the primary, at negative y; its centre is at (400, -300).
+        MonitorCase{"UpperMonitorUpperHalf", kAbovePrimary, {100, -500, 350, 135}, 300, 200,
+                    {100, -361}},
+        MonitorCase{"UpperMonitorLowerHalf", kAbovePrimary, {100, -200, 350, 135}, 300, 200,
+                    {100, -404}},
+        MonitorCase{"UpperMonitorBelowButPastItsBottom", kAbovePrimary, {100, -420, 350, 100},
+                    300, 400, {100, -404}},
+        // Centred on its horizontal centre line: above, and with no room there, gapY below
+        // its top.
+        MonitorCase{"UpperMonitorCentreLineNoRoomAbove", kAbovePrimary, {100, -450, 350, 300},
+                    300, 200, {100, -596}},
+        // A tall monitor reaching above the primary, centre (1564, 760).
+        MonitorCase{"PortraitMonitorLowerLeft", kPortraitRight, {1100, 1500, 350, 135}, 300, 200,
+                    {1100, 1296}},
+        MonitorCase{"PortraitMonitorTopRight", kPortraitRight, {1700, -200, 350, 135}, 300, 200,
+                    {1750, -61}}),
+    [](const testing::TestParamInfo<MonitorCase>& tested) { return tested.param.name; });
+
 // Stored geometry is outside input: no sum may overflow, and the result stays within 32 bits.
 TEST(NearClockOriginLimits, ExtremeRectanglesGiveDefinedOrigins) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -44,6 +44,13 @@ TEST_F(ResourcesTest, ZelvaneExeNamesExactlyTheExpectedResources) {
             nullptr);
 }
 
+TEST_F(ResourcesTest, ManifestDeclaresTheProgramAwareOfTheSystemDpiAndNothingElse) {
+  const std::string manifest = expected_resources::ManifestText(module_);
+  EXPECT_NE(manifest.find(expected_resources::kSystemDpiAware), std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(expected_resources::kNoOtherAwareness), std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(expected_resources::kNoDependency), std::string::npos) << manifest;
+}
+
 std::wstring Wide(const char* text) {
   return std::wstring(text, text + std::strlen(text));
 }
@@ -229,14 +236,42 @@ std::vector<COLORREF> Pixels(const Capture& shot) {
   return pixels;
 }
 
+// The bitmap resource `name` of Zelvane.exe, as the tests' reader decodes it.
+resource_pictures::Picture DecodedFromProgram(const char* name) {
+  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) {
+    ADD_FAILURE() << "Zelvane.exe cannot be read, error " << GetLastError();
+    return {};
+  }
+  resource_pictures::Picture picture = resource_pictures::Decoded(module, name);
+  FreeLibrary(module);
+  return picture;
+}
+
+// Waits until the control shows exactly the expected pixels over its client area, as it does
+// once its dialog shows, maybe after the dialog is found.
+testing::AssertionResult ShowsPixels(HWND control, const resource_pictures::Picture& expected) {
+  WaitUntil([&] {
+    return static_cast<bool>(
+        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
+  });
+  return resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected);
+}
+
+const PictureCase kPictureCases[] = {
+    {"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
+    {"OUTLINE5",
+     [](HWND clock) {
+       HWND settings = OpenSettingsPage(clock, Tab::This);
+       return settings != nullptr ? CurrentPage(settings) : nullptr;
+     }},
+};
+
 class DialogPictureTest : public ZelvaneTest, public testing::WithParamInterface<PictureCase> {};
 
 TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
-  HMODULE module = LoadLibraryExW(ZelvaneProcess::ExePath().c_str(), nullptr,
-                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  ASSERT_NE(module, nullptr) << "error " << GetLastError();
-  const resource_pictures::Picture picture = resource_pictures::Decoded(module, GetParam().name);
-  FreeLibrary(module);
+  const resource_pictures::Picture picture = DecodedFromProgram(GetParam().name);
   ASSERT_FALSE(picture.pixels.empty());
 
   ASSERT_NE(StartWith({}), nullptr);
@@ -251,22 +286,50 @@ TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
   EXPECT_LE(client.right, picture.width);
   EXPECT_GE(client.bottom, picture.height - 2);
   EXPECT_LE(client.bottom, picture.height);
-  const resource_pictures::Picture expected = AsPainted(picture, client.right, client.bottom);
-  // The control paints once its dialog shows, maybe after the dialog is found.
-  EXPECT_TRUE(WaitUntil([&] {
-    return static_cast<bool>(
-        resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected));
-  })) << resource_pictures::SamePixels(Pixels(CaptureClient(control)), expected).message();
+  EXPECT_TRUE(ShowsPixels(control, AsPainted(picture, client.right, client.bottom)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogPictureTest,
-    testing::Values(PictureCase{"ABOUT", [](HWND clock) { return OpenDialog(clock, IDM_ABOUT); }},
-                    PictureCase{"OUTLINE5",
-                                [](HWND clock) {
-                                  HWND settings = OpenSettingsPage(clock, Tab::This);
-                                  return settings != nullptr ? CurrentPage(settings) : nullptr;
-                                }}),
+    Dialogs, DialogPictureTest, testing::ValuesIn(kPictureCases),
+    [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
+
+// At a system DPI above 96 the program shows each picture enlarged to its size scaled to the
+// DPI, pixel by pixel: what StretchBlt's default mode makes of it over the control's client
+// area. Run in the session of
+// tools/wine-session.sh --dpi 144; at 96 DPI the test above holds instead.
+class HighDpiPictureTest : public ZelvaneTest, public testing::WithParamInterface<PictureCase> {};
+
+TEST_P(HighDpiPictureTest, ShowsThePictureEnlargedToTheDpi) {
+  const WindowContext screen(nullptr);
+  const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+  if (dpi == 96) GTEST_SKIP() << "needs wine-session.sh --dpi N, N other than 96";
+  const resource_pictures::Picture picture = DecodedFromProgram(GetParam().name);
+  ASSERT_FALSE(picture.pixels.empty());
+  const int fullWidth = MulDiv(picture.width, dpi, 96);
+  const int fullHeight = MulDiv(picture.height, dpi, 96);
+
+  ASSERT_NE(StartWith({}), nullptr);
+  HWND holder = GetParam().open(Clock());
+  ASSERT_NE(holder, nullptr);
+  HWND control = PictureControl(holder);
+  ASSERT_NE(control, nullptr);
+  // Its size at the DPI, or a little smaller in the same shape where its dialog's units, which
+  // grow a little less than the DPI, leave less room.
+  const RECT window = WindowRect(control);
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  EXPECT_LE(width, fullWidth);
+  EXPECT_LE(height, fullHeight);
+  EXPECT_GE(width * 100, fullWidth * 95);
+  EXPECT_GE(height * 100, fullHeight * 95);
+  EXPECT_NEAR(width * fullHeight, height * fullWidth, fullWidth + fullHeight) << "its shape";
+  RECT client{};
+  GetClientRect(control, &client);
+  EXPECT_TRUE(ShowsPixels(control, AsPainted(picture, client.right, client.bottom)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, HighDpiPictureTest, testing::ValuesIn(kPictureCases),
     [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
 
 // Wine has no Arial, the clock's default face; the prefix puts Liberation Sans, which has its

@@ -21,6 +21,7 @@ inline constexpr WORD kMenu = 4;
 inline constexpr WORD kDialog = 5;
 inline constexpr WORD kGroupIcon = 14;
 inline constexpr WORD kVersion = 16;
+inline constexpr WORD kManifest = 24;
 
 struct Resource {
   const char* Name;  // as the script names it; resource names are not case-sensitive
@@ -37,6 +38,17 @@ inline constexpr Resource kNamedResources[] = {
     {"SpeedDlg", kDialog}, {"TimeAdj", kDialog},  {"ColorDlg", kDialog},   {"FontDlg", kDialog},
 };
 inline constexpr WORD kVersionId = 1;
+// The manifest that Windows reads when it starts the program.
+inline constexpr WORD kManifestId = 1;
+
+// What the manifest says: the program is aware of the system DPI (so Windows does not stretch
+// it as a bitmap), and it depends on no other assembly, such as version 6 of the common
+// controls, whose themes draw group-box captions in their own colour on the skin.
+inline constexpr const char* kSystemDpiAware =
+    "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>";
+inline constexpr const char* kNoDependency = "<dependency";
+// A per-monitor awareness would take the place of the system's.
+inline constexpr const char* kNoOtherAwareness = "dpiAwareness";
 
 struct MenuItem {
   UINT Id;           // 0 for a separator
@@ -93,6 +105,14 @@ inline BOOL CALLBACK CollectName(HMODULE, LPCSTR type, LPSTR name, LPARAM found)
 inline BOOL CALLBACK CollectType(HMODULE module, LPSTR type, LPARAM found) {
   if (IS_INTRESOURCE(type)) EnumResourceNamesA(module, type, CollectName, found);
   return TRUE;
+}
+
+// The text of the module's manifest; empty when it has none.
+inline std::string ManifestText(HMODULE module) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(kManifestId), MAKEINTRESOURCEA(kManifest));
+  const void* data = found != nullptr ? LockResource(LoadResource(module, found)) : nullptr;
+  if (data == nullptr) return {};
+  return std::string(static_cast<const char*>(data), SizeofResource(module, found));
 }
 
 // Every named resource of the module, of the numbered types, sorted.

@@ -90,7 +90,7 @@ expect_refused "two paths" "$home/.wine" "$build" "$build/win32/wineprefix" "$ho
 ready="$build/win32/wineprefix"
 mkdir -p "$ready"
 touch "$ready/.zelvane-ready"
-echo "$(sha1sum "$script" | cut -c1-16) wm=0" >"$ready/.zelvane-configured"
+echo "$(sha1sum "$script" | cut -c1-16) wm=0 dpi=96 xinerama=0" >"$ready/.zelvane-configured"
 for path in "$ready" "$scratch/build-link/win32/wineprefix" "$build/win32/../win32/wineprefix"; do
   run_script "$build" "$path"
   [ "$status" -eq 0 ] || fail "the ready prefix $path was not taken: $output"
