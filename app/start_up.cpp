@@ -1,8 +1,5 @@
 #include "app/start_up.h"
 
-// After windows.h, which it needs.
-#include <commctrl.h>
-
 #include "app/main_window.h"
 #include "clock/paint_clock.h"
 #include "clock/placement.h"
@@ -26,13 +23,6 @@ bool SurfaceRunningCopy() {
   HWND popup = GetLastActivePopup(running);
   BringWindowToTop(popup != nullptr ? popup : running);
   return true;
-}
-
-void RegisterCommonControls() {
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_TAB_CLASSES | ICC_UPDOWN_CLASS;
-  InitCommonControlsEx(&controls);
 }
 
 HWND OpenClockWindow(HINSTANCE instance) {

@@ -1,11 +1,9 @@
 #include "dialogs/setting_box.h"
 
-#include <commctrl.h>
-#include <shellapi.h>
-
 #include "clock/clock_window.h"
 #include "clock/refresh_timers.h"
 #include "dialogs/dialog_skeleton.h"
+#include "dialogs/late_libraries.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
@@ -40,7 +38,11 @@ static_assert(kTabItemMask == 0xB);
 // The settings dialog has no edit fields of its own and leaves the text colour as it is.
 constexpr DialogColourRule kSettingBoxColours{.SkinsEditFields = false, .WhiteText = false};
 
-using ImageListObject = OwnedHandle<HIMAGELIST, ImageList_Destroy>;
+using ImageListObject = OwnedHandle<HIMAGELIST, DestroyImageList>;
+
+// The tab strip's five images never change, so they are made at the first opening and kept for
+// the run; the exit destroys them.
+ImageListObject TabImages;
 
 // While it lives, the window class of a control paints its background with another brush.
 // The class is the platform's, shared by every control of its kind in the program, so it gets
@@ -65,12 +67,11 @@ class LentClassBackground {
 };
 
 // What one opening of the dialog holds. Its owners let go in the reverse of this order: the
-// tab strip's class gets its brush back, then go the skin, the image list, the button font and
-// last the page on show.
+// tab strip's class gets its brush back, then go the skin, the button font and last the page on
+// show.
 struct SettingBox {
   WindowObject CurrentPage;
   FontObject ButtonFont;
-  ImageListObject TabImages;
   DialogSkin Skin;
   LentClassBackground TabBackground;
   SettingsSnapshot Snapshot{};
@@ -87,14 +88,21 @@ void ShowSelectedPage(HWND dialog, SettingBox& box) {
   box.CurrentPage.Reset(CreatePage(SelectedTab, dialog));
 }
 
-void FillTabStrip(SettingBox& box) {
-  box.TabImages.Reset(ImageList_Create(kTabIconSize, kTabIconSize, kTabImageFlags,
-                                       kTabImagesInitial, kTabImagesGrowth));
-  for (const PageEntry& page : kPages) {
-    const IconObject icon = LoadTabIcon(page.Icon);
-    ImageList_ReplaceIcon(box.TabImages.Get(), -1, icon.Get());
+// The tab images, made if they are not yet.
+HIMAGELIST TabImageList() {
+  if (TabImages.Get() == nullptr) {
+    TabImages.Reset(CreateImageList(kTabIconSize, kTabIconSize, kTabImageFlags, kTabImagesInitial,
+                                    kTabImagesGrowth));
+    for (const PageEntry& page : kPages) {
+      const IconObject icon = LoadTabIcon(page.Icon);
+      ReplaceImageListIcon(TabImages.Get(), -1, icon.Get());
+    }
   }
-  SendMessageA(box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(box.TabImages.Get()));
+  return TabImages.Get();
+}
+
+void FillTabStrip(SettingBox& box) {
+  SendMessageA(box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(TabImageList()));
   for (int index = 0; index < kPageCount; ++index) {
     TCITEMA item{};
     item.mask = kTabItemMask;
@@ -159,12 +167,12 @@ INT_PTR OnCommand(HWND dialog, SettingBox& box, WORD control, WORD) {
 }
 
 // No page uses dropped files; the page hears of them, and the list of names is released here,
-// since nobody else will.
+// since nobody else will. SHELL32 is loaded for it at the first drop.
 void OnDropFiles(const SettingBox& box, WPARAM wParam, LPARAM lParam) {
   if (box.CurrentPage.Get() != nullptr) {
     SendMessageA(box.CurrentPage.Get(), WM_DROPFILES, wParam, lParam);
   }
-  DragFinish(reinterpret_cast<HDROP>(wParam));
+  FinishDrop(reinterpret_cast<HDROP>(wParam));
 }
 
 INT_PTR OnMessage(HWND dialog, SettingBox& box, UINT message, WPARAM wParam, LPARAM lParam) {
