@@ -17,7 +17,8 @@
 // program's to the last program's, the reference.
 //
 // With --soak N it opens and closes the settings dialog of the first program N times and prints
-// how its private memory (RssAnon) grows.
+// how its private resident memory (RssAnon) grows, and the growth per opening after the first
+// tenth of them.
 //
 // Usage: start_and_dialogs_bench.exe [--rounds N] [--openings N] [--settle SECONDS]
 //                                    [--soak N] PROGRAM... REFERENCE
@@ -399,6 +400,7 @@ void Soak(const Options& options) {
   std::printf("%s: private resident memory (RssAnon) over %d openings of the settings dialog\n",
               BaseName(path).c_str(), options.soak);
   long first = -1;
+  long warm = -1;  // after the first tenth, once what is made once has been made
   for (int opening = 1; opening <= options.soak; ++opening) {
     e2e::PostCommand(program.Window(), IDM_SETTINGS);
     HWND dialog = nullptr;
@@ -411,14 +413,15 @@ void Soak(const Options& options) {
     if (opening == 1 || opening % step == 0) {
       const long anon = program.Kib("RssAnon");
       if (first < 0) first = anon;
+      if (opening == step) warm = anon;
       std::printf("  after %5d: %7ld KiB (%+ld KiB since the first)\n", opening, anon,
                   anon - first);
       std::fflush(stdout);
     }
   }
   const long last = program.Kib("RssAnon");
-  std::printf("growth per opening after the first: %.2f KiB\n",
-              options.soak > 1 ? static_cast<double>(last - first) / (options.soak - 1) : 0.0);
+  std::printf("growth per opening after the first %d: %.2f KiB\n", step,
+              options.soak > step ? static_cast<double>(last - warm) / (options.soak - step) : 0.0);
 }
 
 std::string FullPath(const std::string& path) {
