@@ -1,18 +1,6 @@
 #include "dialogs/late_libraries.h"
 
-namespace {
-// The tab strip and the speed page's two spinners.
-constexpr DWORD kControlClasses = ICC_TAB_CLASSES | ICC_UPDOWN_CLASS;
-
-bool RegisterControlClasses(HMODULE library) {
-  const auto initialise = reinterpret_cast<decltype(&InitCommonControlsEx)>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
-  const INITCOMMONCONTROLSEX classes{sizeof classes, kControlClasses};
-  return initialise != nullptr && initialise(&classes) != FALSE;
-}
-}  // namespace
-
-LateLibrary CommonControlsDll("comctl32.dll", RegisterControlClasses);
+LateLibrary CommonControlsDll("comctl32.dll");
 LateLibrary ShellDll("shell32.dll");
 
 HMODULE LateLibrary::Load() {
@@ -24,13 +12,21 @@ HMODULE LateLibrary::Load() {
   if (length == 0 || length + 1 + lstrlenA(fileName_) >= MAX_PATH) return nullptr;
   path[length] = '\\';
   lstrcpyA(path + length + 1, fileName_);
-  const HMODULE module = LoadLibraryA(path);
-  if (module != nullptr && (prepare_ == nullptr || prepare_(module))) module_ = module;
+  module_ = LoadLibraryA(path);
   return module_;
 }
 
+FARPROC LateLibrary::Address(const char* name) {
+  const HMODULE module = Load();
+  return module != nullptr ? GetProcAddress(module, name) : nullptr;
+}
+
 bool LoadCommonControls() {
-  return CommonControlsDll.Load() != nullptr;
+  // The tab strip and the speed page's two spinners.
+  const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+  const auto initialise =
+      CommonControlsDll.Find<decltype(InitCommonControlsEx)>("InitCommonControlsEx");
+  return initialise != nullptr && initialise(&classes) != FALSE;
 }
 
 HIMAGELIST CreateImageList(int width, int height, UINT flags, int initial, int growth) {

@@ -12,27 +12,23 @@
 // never freed: what was made with it (the tab images) lives until the exit.
 class LateLibrary {
  public:
-  // prepare is the DLL's first step after loading; while it fails, the DLL counts as missing.
-  constexpr explicit LateLibrary(const char* fileName, bool (*prepare)(HMODULE) = nullptr)
-      : fileName_(fileName), prepare_(prepare) {}
+  constexpr explicit LateLibrary(const char* fileName) : fileName_(fileName) {}
 
-  // The loaded DLL, or null when it cannot be loaded or prepared; a failure is tried again at
-  // the next use.
+  // The loaded DLL, or null when it cannot be loaded; a failure is tried again at the next use.
   HMODULE Load();
 
   // The export of that name with the type of Function, or null.
   template <class Function>
   Function* Find(const char* name) {
-    const HMODULE module = Load();
-    if (module == nullptr) return nullptr;
     // Through the generic function pointer type, which any function pointer converts to and
     // back from.
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(Address(name)));
   }
 
  private:
+  FARPROC Address(const char* name);
+
   const char* fileName_;
-  bool (*prepare_)(HMODULE);
   HMODULE module_ = nullptr;
 };
 
@@ -41,8 +37,9 @@ class LateLibrary {
 extern LateLibrary CommonControlsDll;
 extern LateLibrary ShellDll;
 
-// Loads COMCTL32 and registers the window classes of the tab strip and the up-down control, the
-// first time; false when that fails, and then no settings dialog can be made.
+// Loads COMCTL32 and registers the window classes of the tab strip and the up-down control
+// (which a second time costs nothing); false when that fails, and then no settings dialog can
+// be made.
 bool LoadCommonControls();
 
 // ImageList_Create, ImageList_ReplaceIcon and ImageList_Destroy. Without COMCTL32 there is no

@@ -16,27 +16,11 @@ namespace {
 
 constexpr const char* kMissingDll = "zelvane-missing.dll";
 
-int Preparations = 0;
-bool PrepareAnswer = true;
-bool CountPreparation(HMODULE) {
-  ++Preparations;
-  return PrepareAnswer;
-}
-
-class LateLibraryTest : public testing::Test {
- protected:
-  void SetUp() override {
-    Preparations = 0;
-    PrepareAnswer = true;
-  }
-};
-
-TEST_F(LateLibraryTest, ADllIsLoadedFromTheSystemFolderAndPreparedOnce) {
-  LateLibrary version("version.dll", CountPreparation);
+TEST(LateLibraryTest, ADllIsLoadedOnceFromTheSystemFolderAndGivesItsExports) {
+  LateLibrary version("version.dll");
   const HMODULE module = version.Load();
   ASSERT_NE(module, nullptr);
   EXPECT_EQ(version.Load(), module);
-  EXPECT_EQ(Preparations, 1);
 
   char path[MAX_PATH] = {};
   ASSERT_GT(GetModuleFileNameA(module, path, MAX_PATH), 0u);
@@ -53,22 +37,10 @@ TEST_F(LateLibraryTest, ADllIsLoadedFromTheSystemFolderAndPreparedOnce) {
   EXPECT_EQ(version.Find<Size>("NoSuchFunction"), nullptr);
 }
 
-TEST_F(LateLibraryTest, AMissingDllGivesNoModuleAndNoFunctionsAndIsNeverPrepared) {
-  LateLibrary missing(kMissingDll, CountPreparation);
+TEST(LateLibraryTest, AMissingDllGivesNoModuleAndNoExports) {
+  LateLibrary missing(kMissingDll);
   EXPECT_EQ(missing.Load(), nullptr);
   EXPECT_EQ(missing.Find<decltype(GetFileVersionInfoSizeA)>("GetFileVersionInfoSizeA"), nullptr);
-  EXPECT_EQ(Preparations, 0);
-}
-
-// A DLL whose first step fails counts as missing, and the next use tries it again.
-TEST_F(LateLibraryTest, AFailedPreparationIsTriedAgainAtTheNextUse) {
-  LateLibrary version("version.dll", CountPreparation);
-  PrepareAnswer = false;
-  EXPECT_EQ(version.Load(), nullptr);
-  EXPECT_EQ(version.Find<decltype(GetFileVersionInfoSizeA)>("GetFileVersionInfoSizeA"), nullptr);
-  PrepareAnswer = true;
-  EXPECT_NE(version.Load(), nullptr);
-  EXPECT_EQ(Preparations, 3);
 }
 
 // The program's own two DLLs, as a missing file, for the length of one test. The common
