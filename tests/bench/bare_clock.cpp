@@ -73,8 +73,15 @@ void SetFont(HWND dialog, int control, HFONT font) {
   SendDlgItemMessageA(dialog, control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
-// Beside the clock, as Zelvane places its dialogs.
+void LoadSkin() {
+  if (Skin) return;
+  SkinTile = LoadBitmapA(Module, "ZELV");
+  Skin = CreatePatternBrush(SkinTile);
+}
+
+// Beside the clock, as Zelvane places its dialogs, on the skin.
 void PlaceBesideClock(HWND dialog) {
+  LoadSkin();
   RECT clock{}, own{};
   GetWindowRect(Clock, &clock);
   GetWindowRect(dialog, &own);
@@ -124,18 +131,11 @@ bool Common(HWND dialog, UINT message, WPARAM wParam, INT_PTR& result) {
   }
 }
 
-void LoadSkin() {
-  if (Skin) return;
-  SkinTile = LoadBitmapA(Module, "ZELV");
-  Skin = CreatePatternBrush(SkinTile);
-}
-
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   INT_PTR result = FALSE;
   if (Common(dialog, message, wParam, result)) return result;
   if (message != WM_INITDIALOG) return FALSE;
   PlaceBesideClock(dialog);
-  LoadSkin();
   if (!TitleFont) TitleFont = Derived(dialog, -23, FW_BOLD, TRUE);
   SetFont(dialog, IDC_ABOUT_VERSION, TitleFont);
   SetFont(dialog, IDOK, TitleFont);
@@ -176,7 +176,6 @@ INT_PTR CALLBACK SettingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (Common(dialog, message, wParam, result)) return result;
   if (message != WM_INITDIALOG) return FALSE;
   PlaceBesideClock(dialog);
-  LoadSkin();
   HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
   if (!ClassesSet) {
     SetClassLongPtrA(tabs, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(Skin));
