@@ -17,17 +17,19 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-
   >/dev/null
 cmake --build "$build" --target start_and_dialogs_bench
 
+# Wine's drive Z: is the Unix root; the benchmark finds each program's Linux process by this path.
+windows_path() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
 options=() programs=()
 while [ $# -gt 0 ]; do
   case $1 in
     --rounds|--openings|--settle|--soak) options+=("$1" "$2"); shift 2 ;;
-    *) programs+=("$(realpath "$1")"); shift ;;
+    *) programs+=("$(windows_path "$1")"); shift ;;
   esac
 done
 soak=0
 case " ${options[*]:-} " in *" --soak "*) soak=1 ;; esac
-if [ ${#programs[@]} -eq 0 ]; then programs=("$build/bin/Zelvane.exe"); fi
-if [ "$soak" -eq 0 ]; then programs+=("$build/bin/bare_clock.exe"); fi
+if [ ${#programs[@]} -eq 0 ]; then programs=("$(windows_path "$build/bin/Zelvane.exe")"); fi
+if [ "$soak" -eq 0 ]; then programs+=("$(windows_path "$build/bin/bare_clock.exe")"); fi
 
 # Wine's output must not go into a pipe (it can hang starting its server): the figures go to a
 # file, shown when the run is over.
