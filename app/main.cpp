@@ -21,7 +21,6 @@ int RunMessageLoop() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (SurfaceRunningCopy()) return 0;
-  RegisterCommonControls();
   const HWND window = OpenClockWindow(instance);
   if (window == nullptr) return kNoWindowExitCode;
   // A timer that cannot be made ends the program before the window shows, without saving.

@@ -5,6 +5,7 @@
 #include "clock/refresh_timers.h"
 #include "clock/title_text.h"
 #include "dialogs/about_box.h"
+#include "dialogs/late_libraries.h"
 #include "dialogs/setting_box.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
@@ -87,8 +88,11 @@ void OnMenuCommand(HWND window, WORD command) {
     case IDM_ABOUT:
       DialogBoxParamA(ModuleInstance, kAboutBoxTemplate, window, AboutBoxProc, 0);
       break;
+    // Without the common controls the settings dialog cannot be made; the clock runs on.
     case IDM_SETTINGS:
-      DialogBoxParamA(ModuleInstance, kSettingBoxTemplate, window, SettingBoxProc, 0);
+      if (LoadCommonControls()) {
+        DialogBoxParamA(ModuleInstance, kSettingBoxTemplate, window, SettingBoxProc, 0);
+      }
       break;
     case IDM_EXIT:
       SendMessageA(window, WM_CLOSE, 0, 0);

@@ -1,8 +1,5 @@
 #include "app/start_up.h"
 
-// After windows.h, which it needs.
-#include <commctrl.h>
-
 #include "app/main_window.h"
 #include "clock/paint_clock.h"
 #include "clock/placement.h"
@@ -50,13 +47,6 @@ bool SurfaceRunningCopy() {
     if (taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED) return false;
   }
   return true;
-}
-
-void RegisterCommonControls() {
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_TAB_CLASSES | ICC_UPDOWN_CLASS;
-  InitCommonControlsEx(&controls);
 }
 
 HWND OpenClockWindow(HINSTANCE instance) {

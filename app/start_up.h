@@ -8,10 +8,6 @@
 // its window shows, and one that is ending until it is gone; false when this copy is to run.
 bool SurfaceRunningCopy();
 
-// The settings dialog's tab strip and spinners are common controls, whose window classes
-// exist once registered.
-void RegisterCommonControls();
-
 // Opens the clock window as the program does: registers its class, loads the settings, resets
 // the clock font, prepares the time model, pulls the stored place back onto its monitor and
 // creates the window in its stored mode and stacking, as MainWindow. The window is not shown

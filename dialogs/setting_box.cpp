@@ -1,11 +1,9 @@
 #include "dialogs/setting_box.h"
 
-#include <commctrl.h>
-#include <shellapi.h>
-
 #include "clock/clock_window.h"
 #include "clock/refresh_timers.h"
 #include "dialogs/dialog_skeleton.h"
+#include "dialogs/late_libraries.h"
 #include "dialogs/page_keys.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
@@ -40,7 +38,11 @@ static_assert(kTabItemMask == 0xB);
 // The settings dialog has no edit fields of its own and leaves the text colour as it is.
 constexpr DialogColourRule kSettingBoxColours{.SkinsEditFields = false, .WhiteText = false};
 
-using ImageListObject = OwnedHandle<HIMAGELIST, ImageList_Destroy>;
+using ImageListObject = OwnedHandle<HIMAGELIST, DestroyImageList>;
+
+// The tab strip's five images never change, so they are made at the first opening and kept for
+// the run; the exit destroys them.
+ImageListObject TabImages;
 
 // A page switch asked for from the keyboard; wParam is the index of the tab to show.
 constexpr UINT kShowPageMessage = WM_APP;
@@ -154,11 +156,10 @@ class DialogKeyFilter {
 
 // What one opening of the dialog holds. Its owners let go in the reverse of this order: the
 // keys go back to the dialog manager alone, the tab strip's class gets its brush back, then go
-// the skin, the image list, the button font and last the page on show.
+// the skin, the button font and last the page on show.
 struct SettingBox {
   WindowObject CurrentPage;
   FontObject ButtonFont;
-  ImageListObject TabImages;
   DialogSkin Skin;
   LentClassBackground TabBackground;
   DialogKeyFilter Keys;
@@ -176,16 +177,23 @@ void ShowSelectedPage(HWND dialog, SettingBox& box) {
   box.CurrentPage.Reset(CreatePage(SelectedTab, dialog));
 }
 
-// The tab icons at the system's small-icon size: 16 x 16 pixels at 96 DPI.
-void FillTabStrip(SettingBox& box) {
-  const int iconSize = GetSystemMetrics(SM_CXSMICON);
-  box.TabImages.Reset(
-      ImageList_Create(iconSize, iconSize, kTabImageFlags, kTabImagesInitial, kTabImagesGrowth));
-  for (const PageEntry& page : kPages) {
-    const IconObject icon = LoadTabIcon(page.Icon, iconSize);
-    ImageList_ReplaceIcon(box.TabImages.Get(), -1, icon.Get());
+// The tab images, made if they are not yet: the tab icons at the system's small-icon size,
+// 16 x 16 pixels at 96 DPI. The system DPI does not change while the program runs.
+HIMAGELIST TabImageList() {
+  if (TabImages.Get() == nullptr) {
+    const int iconSize = GetSystemMetrics(SM_CXSMICON);
+    TabImages.Reset(
+        CreateImageList(iconSize, iconSize, kTabImageFlags, kTabImagesInitial, kTabImagesGrowth));
+    for (const PageEntry& page : kPages) {
+      const IconObject icon = LoadTabIcon(page.Icon, iconSize);
+      ReplaceImageListIcon(TabImages.Get(), -1, icon.Get());
+    }
   }
-  SendMessageA(box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(box.TabImages.Get()));
+  return TabImages.Get();
+}
+
+void FillTabStrip(SettingBox& box) {
+  SendMessageA(box.Tabs, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(TabImageList()));
   for (int index = 0; index < kPageCount; ++index) {
     TCITEMA item{};
     item.mask = kTabItemMask;
@@ -270,12 +278,12 @@ INT_PTR OnCommand(HWND dialog, SettingBox& box, WORD control, WORD) {
 }
 
 // No page uses dropped files; the page hears of them, and the list of names is released here,
-// since nobody else will.
+// since nobody else will. SHELL32 is loaded for it at the first drop.
 void OnDropFiles(const SettingBox& box, WPARAM wParam, LPARAM lParam) {
   if (box.CurrentPage.Get() != nullptr) {
     SendMessageA(box.CurrentPage.Get(), WM_DROPFILES, wParam, lParam);
   }
-  DragFinish(reinterpret_cast<HDROP>(wParam));
+  FinishDrop(reinterpret_cast<HDROP>(wParam));
 }
 
 INT_PTR OnMessage(HWND dialog, SettingBox& box, UINT message, WPARAM wParam, LPARAM lParam) {

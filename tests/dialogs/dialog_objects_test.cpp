@@ -112,10 +112,6 @@ class DialogObjectsTest : public ClockWindowTest {
  protected:
   void SetUp() override {
     ClockWindowTest::SetUp();
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_TAB_CLASSES | ICC_UPDOWN_CLASS;
-    InitCommonControlsEx(&controls);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     UpdateWindow(window_);
   }
@@ -173,7 +169,8 @@ struct Counted {
 };
 
 TEST_F(DialogObjectsTest, OpeningsClosingsAndPageSwitchesGiveBackEveryObject) {
-  // What the platform sets up for the first dialog and the first page of each kind, once.
+  // What the platform sets up for the first dialog and the first page of each kind, and what
+  // the program makes once for the run (the tab images), are there before the counts.
   OpenAboutBox(0);
   for (int opening = 0; opening < kPageCount; ++opening) OpenSettingBox(opening);
   ASSERT_FALSE(HasFailure());

@@ -17,6 +17,7 @@
 #include "core/clock_ticks.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialog_look.h"
+#include "dialogs/late_libraries.h"
 #include "dialogs/setting_box.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
@@ -58,10 +59,8 @@ void SetControlKey(bool down) {
 
 class DialogsTest : public ClockWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
-  }
+  // The dialogs are made here without the menu command, which loads the common controls.
+  static void SetUpTestSuite() { ASSERT_TRUE(LoadCommonControls()); }
 
   void TearDown() override {
     if (dialog_ != nullptr && IsWindow(dialog_)) DestroyWindow(dialog_);
@@ -282,6 +281,20 @@ TEST_F(DialogsTest, TabStripHoldsTheFiveLabelledTabsWithTheirImages) {
   // OK and Cancel in the bold variant of the dialog font.
   EXPECT_EQ(FontOf(GetDlgItem(dialog_, IDOK)).lfWeight, 700);
   EXPECT_EQ(FontOf(GetDlgItem(dialog_, IDCANCEL)).lfWeight, 700);
+}
+
+// The images never change: every opening shows the one list, which outlives the dialog.
+TEST_F(DialogsTest, TheTabImagesAreMadeOnceForTheRun) {
+  const auto shownImages = [&] {
+    return reinterpret_cast<HIMAGELIST>(SendMessageA(Tabs(), TCM_GETIMAGELIST, 0, 0));
+  };
+  ASSERT_NE(Open(kSettingBoxTemplate, SettingBoxProc), nullptr);
+  const HIMAGELIST first = shownImages();
+  ASSERT_NE(first, nullptr);
+  Close();
+  EXPECT_EQ(ImageList_GetImageCount(first), kPageCount) << "destroyed with the dialog";
+  ASSERT_NE(Open(kSettingBoxTemplate, SettingBoxProc), nullptr);
+  EXPECT_EQ(shownImages(), first);
 }
 
 TEST_F(DialogsTest, CreatePageMakesThePageOfItsIndexAndNoneOutsideTheTable) {

@@ -21,8 +21,10 @@ while read -r _ name hex _; do
 done < <(awk '$2 ~ /^\./' <<<"$sections")
 [ "$size" -le "$budget" ] || fail "$size bytes is over the budget of $budget bytes"
 
-# The DLLs every Windows since XP has, and only those the program calls into.
-allowed=(ADVAPI32.DLL COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL SHELL32.DLL USER32.DLL)
+# The DLLs every Windows since XP has, and only those the program needs from its start.
+# COMCTL32 and SHELL32, which only the settings dialog needs, are loaded when it first needs
+# them: imported, they would be loaded at start-up and kept for the whole run.
+allowed=(ADVAPI32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL)
 while read -r dll; do
   [ -n "$dll" ] || continue
   case " ${allowed[*]} " in

@@ -1,0 +1,51 @@
+#include "dialogs/late_libraries.h"
+
+LateLibrary CommonControlsDll("comctl32.dll");
+LateLibrary ShellDll("shell32.dll");
+
+HMODULE LateLibrary::Load() {
+  if (module_ != nullptr) return module_;
+  // From the system folder by its full path: COMCTL32 is no known DLL, and by its name alone it
+  // would first be looked for beside the program, wherever that was unzipped.
+  char path[MAX_PATH];
+  const UINT length = GetSystemDirectoryA(path, MAX_PATH);
+  if (length == 0 || length + 1 + lstrlenA(fileName_) >= MAX_PATH) return nullptr;
+  path[length] = '\\';
+  lstrcpyA(path + length + 1, fileName_);
+  module_ = LoadLibraryA(path);
+  return module_;
+}
+
+FARPROC LateLibrary::Address(const char* name) {
+  const HMODULE module = Load();
+  return module != nullptr ? GetProcAddress(module, name) : nullptr;
+}
+
+bool LoadCommonControls() {
+  // The tab strip and the speed page's two spinners.
+  const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+  const auto initialise =
+      CommonControlsDll.Find<decltype(InitCommonControlsEx)>("InitCommonControlsEx");
+  return initialise != nullptr && initialise(&classes) != FALSE;
+}
+
+HIMAGELIST CreateImageList(int width, int height, UINT flags, int initial, int growth) {
+  const auto create = CommonControlsDll.Find<decltype(ImageList_Create)>("ImageList_Create");
+  return create != nullptr ? create(width, height, flags, initial, growth) : nullptr;
+}
+
+int ReplaceImageListIcon(HIMAGELIST list, int index, HICON icon) {
+  const auto replace =
+      CommonControlsDll.Find<decltype(ImageList_ReplaceIcon)>("ImageList_ReplaceIcon");
+  return replace != nullptr ? replace(list, index, icon) : -1;
+}
+
+void DestroyImageList(HIMAGELIST list) {
+  const auto destroy = CommonControlsDll.Find<decltype(ImageList_Destroy)>("ImageList_Destroy");
+  if (destroy != nullptr) destroy(list);
+}
+
+void FinishDrop(HDROP drop) {
+  const auto finish = ShellDll.Find<decltype(DragFinish)>("DragFinish");
+  if (finish != nullptr) finish(drop);
+}

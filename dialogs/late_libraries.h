@@ -1,0 +1,52 @@
+#pragma once
+// The two system DLLs that only the settings dialog needs, COMCTL32 (its tab strip, image list
+// and up-down controls) and SHELL32 (the release of dropped files), loaded when they are first
+// needed rather than at start-up: a clock that runs all day and whose settings are opened
+// rarely should not carry them for the whole run. Every call into them goes through here.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+#include <shellapi.h>
+
+// A DLL of the system folder, loaded at its first use and kept until the process ends. It is
+// never freed: what was made with it (the tab images) lives until the exit.
+class LateLibrary {
+ public:
+  constexpr explicit LateLibrary(const char* fileName) : fileName_(fileName) {}
+
+  // The loaded DLL, or null when it cannot be loaded; a failure is tried again at the next use.
+  HMODULE Load();
+
+  // The export of that name with the type of Function, or null.
+  template <class Function>
+  Function* Find(const char* name) {
+    // Through the generic function pointer type, which any function pointer converts to and
+    // back from.
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(Address(name)));
+  }
+
+ private:
+  FARPROC Address(const char* name);
+
+  const char* fileName_;
+  HMODULE module_ = nullptr;
+};
+
+// The two DLLs. A test may give either another file name (one that does not exist) and put it
+// back afterwards.
+extern LateLibrary CommonControlsDll;
+extern LateLibrary ShellDll;
+
+// Loads COMCTL32 and registers the window classes of the tab strip and the up-down control
+// (which a second time costs nothing); false when that fails, and then no settings dialog can
+// be made.
+bool LoadCommonControls();
+
+// ImageList_Create, ImageList_ReplaceIcon and ImageList_Destroy. Without COMCTL32 there is no
+// list, no icon is added and nothing is destroyed.
+HIMAGELIST CreateImageList(int width, int height, UINT flags, int initial, int growth);
+int ReplaceImageListIcon(HIMAGELIST list, int index, HICON icon);
+void DestroyImageList(HIMAGELIST list);
+
+// DragFinish. Without SHELL32 the list of dropped files is left to the system.
+void FinishDrop(HDROP drop);
