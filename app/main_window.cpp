@@ -134,28 +134,11 @@ void OnRightButtonDown(HWND window, LPARAM lParam) {
   ShowPopupMenu(window, {LOWORD(lParam), HIWORD(lParam)});
 }
 
-// The menu key asks for the menu with no point (-1, -1): it opens at the window's top-left
-// corner. A click has opened it already at the pointer, so a request with a point is left to the
-// default processing.
+// Shift+F10 and the menu key ask for the menu with no point (-1, -1): it opens at the window's
+// top-left corner. A click has opened it already at the pointer, so a request with a point is
+// left to the default processing.
 bool OnContextMenu(HWND window, LPARAM lParam) {
   if (lParam != kFromKeyboard) return false;
-  ShowPopupMenu(window, {0, 0});
-  return true;
-}
-
-// Shift+F10 opens the menu as the menu key does, once F10 is released. The default processing
-// would open it while F10 is still down and, at its release, take F10 for the key that opens
-// the window menu, which the menu's own loop then meets.
-bool ShiftF10Down = false;
-
-bool OnSystemKey(HWND window, UINT message, WPARAM key) {
-  if (key != VK_F10) return false;
-  if (message == WM_SYSKEYDOWN) {
-    ShiftF10Down = GetKeyState(VK_SHIFT) < 0;
-    return ShiftF10Down;
-  }
-  if (!ShiftF10Down) return false;
-  ShiftF10Down = false;
   ShowPopupMenu(window, {0, 0});
   return true;
 }
@@ -240,10 +223,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_CONTEXTMENU:
       if (OnContextMenu(window, lParam)) return 0;
-      break;
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-      if (OnSystemKey(window, message, wParam)) return 0;
       break;
     default:
       break;
