@@ -4,7 +4,7 @@
 #include "clock/refresh_timers.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/late_libraries.h"
-#include "dialogs/page_keys.h"
+#include "dialogs/setting_keys.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
@@ -44,15 +44,6 @@ using ImageListObject = OwnedHandle<HIMAGELIST, DestroyImageList>;
 // the run; the exit destroys them.
 ImageListObject TabImages;
 
-// A page switch asked for from the keyboard; wParam is the index of the tab to show.
-constexpr UINT kShowPageMessage = WM_APP;
-
-static_assert(static_cast<int>(PageKey::Tab) == VK_TAB &&
-              static_cast<int>(PageKey::PageUp) == VK_PRIOR &&
-              static_cast<int>(PageKey::PageDown) == VK_NEXT &&
-              static_cast<int>(PageKey::Left) == VK_LEFT &&
-              static_cast<int>(PageKey::Right) == VK_RIGHT);
-
 // While it lives, the window class of a control paints its background with another brush.
 // The class is the platform's, shared by every control of its kind in the program, so it gets
 // its own brush back before the lent one goes.
@@ -73,85 +64,6 @@ class LentClassBackground {
  private:
   HWND window_ = nullptr;
   LONG_PTR own_ = 0;
-};
-
-bool HeldDown(int key) {
-  return GetKeyState(key) < 0;
-}
-
-// The dialog itself or any of its controls, its pages' included.
-bool OfDialog(HWND dialog, HWND window) {
-  return window != nullptr && (window == dialog || IsChild(dialog, window));
-}
-
-bool IsUpDownWithArrowKeys(HWND window) {
-  char className[32] = {};
-  GetClassNameA(window, className, sizeof className);
-  return lstrcmpiA(className, UPDOWN_CLASSA) == 0 &&
-         (GetWindowLongA(window, GWL_STYLE) & UDS_ARROWKEYS) != 0;
-}
-
-// A key stroke of the dialog's modal loop, before the platform's dialog manager takes it for its
-// own navigation; true when it is answered here. Three rules for the dialog and all its pages:
-// - Esc first lets go of a mouse that the dialog holds (a colour pick waits for its click);
-// - an up-down control with the focus steps by the Up and Down keys itself: it does not ask
-//   the dialog manager for them, which would move the focus with them instead;
-// - the chords of every tabbed dialog, and the arrow keys on the strip, switch pages.
-bool AnswerDialogKey(HWND dialog, MSG& message) {
-  if (message.message != WM_KEYDOWN || !OfDialog(dialog, message.hwnd)) return false;
-  const auto key = static_cast<std::uint16_t>(message.wParam);
-  if (key == VK_ESCAPE && OfDialog(dialog, GetCapture())) {
-    ReleaseCapture();
-    return true;
-  }
-  if ((key == VK_UP || key == VK_DOWN) && IsUpDownWithArrowKeys(message.hwnd)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-    return true;
-  }
-  const HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
-  const PageMove move = PageMoveFor({.Key = key,
-                                     .Control = HeldDown(VK_CONTROL),
-                                     .Shift = HeldDown(VK_SHIFT),
-                                     .Alt = HeldDown(VK_MENU),
-                                     .OnTabStrip = message.hwnd == tabs});
-  if (move.Step == 0) return false;
-  const auto shown = static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
-  SendMessageA(dialog, kShowPageMessage, static_cast<WPARAM>(MovedPage(shown, move, kPageCount)),
-               0);
-  return true;
-}
-
-// The open settings dialog, whose keys the filter answers; there is one at most, as it is modal.
-HWND KeyboardDialog = nullptr;
-
-LRESULT CALLBACK FilterDialogKeys(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == MSGF_DIALOGBOX && KeyboardDialog != nullptr &&
-      AnswerDialogKey(KeyboardDialog, *reinterpret_cast<MSG*>(lParam))) {
-    return TRUE;
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// While it lives, the keys of the dialog's modal loop pass AnswerDialogKey first.
-class DialogKeyFilter {
- public:
-  DialogKeyFilter() = default;
-  DialogKeyFilter(const DialogKeyFilter&) = delete;
-  DialogKeyFilter& operator=(const DialogKeyFilter&) = delete;
-  ~DialogKeyFilter() {
-    if (KeyboardDialog == dialog_) KeyboardDialog = nullptr;
-  }
-
-  void Install(HWND dialog) {
-    hook_.Reset(SetWindowsHookExA(WH_MSGFILTER, FilterDialogKeys, nullptr, GetCurrentThreadId()));
-    dialog_ = dialog;
-    KeyboardDialog = dialog;
-  }
-
- private:
-  OwnedHandle<HHOOK, UnhookWindowsHookEx> hook_;
-  HWND dialog_ = nullptr;
 };
 
 // What one opening of the dialog holds. Its owners let go in the reverse of this order: the
