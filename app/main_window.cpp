@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "win32/handle_owners.h"
 #include "clock/paint_clock.h"
 #include "clock/refresh_timers.h"
 #include "clock/title_text.h"
@@ -10,6 +9,7 @@
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 #include "settings/settings_store.h"
+#include "win32/handle_owners.h"
 
 namespace {
 // The system's move loop, started as a drag of the caption would start it: SC_MOVE with the

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "clock/clock_colour.h"
-#include "win32/handle_owners.h"
 #include "clock/title_text.h"
 #include "core/saturating_cast.h"
 #include "settings/clock_settings.h"
+#include "win32/handle_owners.h"
 
 HWND MainWindow = nullptr;
 HINSTANCE ModuleInstance = nullptr;

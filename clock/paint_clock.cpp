@@ -5,11 +5,11 @@
 #include "clock/clock_colour.h"
 #include "clock/clock_labels.h"
 #include "clock/clock_layout.h"
-#include "win32/handle_owners.h"
 #include "core/date_text.h"
 #include "core/number_text.h"
 #include "core/time_rate.h"
 #include "settings/clock_settings.h"
+#include "win32/handle_owners.h"
 
 ClockTicks NowSnapshot = 0;
 

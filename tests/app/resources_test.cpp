@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "win32/handle_owners.h"
 #include "tests/support/expected_resources.h"
 #include "tests/support/resource_pictures.h"
+#include "win32/handle_owners.h"
 
 namespace {
 using namespace expected_resources;

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "resources/resource_ids.h"
-#include "win32/handle_owners.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/screen.h"
 #include "tests/support/expected_resources.h"
 #include "tests/support/resource_pictures.h"
+#include "win32/handle_owners.h"
 
 namespace e2e {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "win32/handle_owners.h"
 #include "tests/support/dib_reader.h"
+#include "win32/handle_owners.h"
 
 namespace resource_pictures {
 
