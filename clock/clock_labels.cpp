@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/date_text.h"
 #include "core/bounded_text.h"
+#include "core/date_text.h"
 
 const char* const ThisComputerWords[2] = {
     "this computer",

@@ -21,8 +21,8 @@ void ClampPlacement(ClockSettings& settings, MonitorArea monitor) {
                                                     kScreenMargin);
   }
   if (SpanMiddle(settings.YPosi, settings.YSize) > monitor.Bottom) {
-    settings.YPosi = SaturatingNarrow<std::int32_t>(std::int64_t{monitor.Bottom} -
-                                                    settings.YSize - kScreenMargin);
+    settings.YPosi = SaturatingNarrow<std::int32_t>(std::int64_t{monitor.Bottom} - settings.YSize -
+                                                    kScreenMargin);
   }
   // A window more than twice as wide or as tall as the monitor would be pushed by the two rules
   // above past the left or top edge again; its left and top edges stay at the margin instead,

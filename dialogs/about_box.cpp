@@ -22,7 +22,11 @@ struct AboutBox {
 
 // When this program was built, as the compiler stamps it: «May 30 1998» and «23:48:16».
 void FormatBuildStamp(char (&text)[kStampTextSize]) {
-  BoundedText(text, sizeof text).Append("Date ").Append(__DATE__).Append("\nTime ").Append(__TIME__);
+  BoundedText(text, sizeof text)
+      .Append("Date ")
+      .Append(__DATE__)
+      .Append("\nTime ")
+      .Append(__TIME__);
 }
 
 void OnInit(HWND dialog, AboutBox& box) {

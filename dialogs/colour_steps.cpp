@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 constexpr int kPageStep = 16;
 // The stop below the top: 255 is not a multiple of the page step.
@@ -32,8 +31,7 @@ std::int16_t TargetFromSelection(std::int64_t selection, std::int16_t current) {
   return static_cast<std::int16_t>(selection);
 }
 
-std::optional<std::uint8_t> ChannelStep(ScrollCode code, std::uint8_t value,
-                                        std::uint16_t thumb) {
+std::optional<std::uint8_t> ChannelStep(ScrollCode code, std::uint8_t value, std::uint16_t thumb) {
   switch (code) {
     case ScrollCode::LineUp:
       return WithinChannel(value - 1);

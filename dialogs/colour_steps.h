@@ -51,5 +51,4 @@ static_assert(WithChannel(0x00123456, ColourChannel::Green, 0xAB) == 0x0012AB56)
 // (SB_ENDSCROLL and above). thumb is the position a thumb code carries; the bar's range is
 // 0..255, and a larger position is taken as 255 so that it never reaches the next channel.
 // Page steps stop at 0, 16, 32, ..., 240, 255 from either end: page-up from 255 gives 240.
-std::optional<std::uint8_t> ChannelStep(ScrollCode code, std::uint8_t value,
-                                        std::uint16_t thumb);
+std::optional<std::uint8_t> ChannelStep(ScrollCode code, std::uint8_t value, std::uint16_t thumb);

@@ -88,8 +88,7 @@ INT_PTR AnswerControlColour(const DialogColourRule& rule, UINT message, WPARAM w
 namespace {
 // The next static picture of the dialog after `control` (its first for null), or null.
 HWND NextTemplatePicture(HWND dialog, HWND control) {
-  for (control = control == nullptr ? GetWindow(dialog, GW_CHILD)
-                                    : GetWindow(control, GW_HWNDNEXT);
+  for (control = control == nullptr ? GetWindow(dialog, GW_CHILD) : GetWindow(control, GW_HWNDNEXT);
        control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
     char className[8] = {};
     GetClassNameA(control, className, sizeof className);
@@ -137,8 +136,7 @@ void ScaleTemplatePictures(HWND dialog) {
     // The control stretches its bitmap over itself, in the device context's default mode: each
     // pixel becomes a block, so the pictures' pixel art stays sharp.
     SetWindowLongA(control, GWL_STYLE, GetWindowLongA(control, GWL_STYLE) | SS_REALSIZECONTROL);
-    SetWindowPos(control, nullptr, 0, 0, width, height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 

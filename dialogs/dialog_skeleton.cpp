@@ -1,7 +1,7 @@
 #include "dialogs/dialog_skeleton.h"
 
-bool AnswerCommonMessage(const DialogColourRule& colours, HWND dialog, UINT message,
-                         WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+bool AnswerCommonMessage(const DialogColourRule& colours, HWND dialog, UINT message, WPARAM wParam,
+                         LPARAM lParam, INT_PTR& result) {
   switch (message) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:

@@ -40,11 +40,11 @@ struct DialogBehaviour {
   // WM_COMMAND from a control (or an accelerator or menu).
   INT_PTR (*OnCommand)(HWND dialog, State& state, WORD control, WORD notification) = nullptr;
   // WM_VSCROLL from a scroll bar or an up-down control of the dialog.
-  INT_PTR (*OnVScroll)(HWND dialog, State& state, ScrollCode code, WORD position,
-                       HWND bar) = nullptr;
+  INT_PTR (*OnVScroll)
+  (HWND dialog, State& state, ScrollCode code, WORD position, HWND bar) = nullptr;
   // Any other message the dialog answers itself.
-  INT_PTR (*OnMessage)(HWND dialog, State& state, UINT message, WPARAM wParam,
-                       LPARAM lParam) = nullptr;
+  INT_PTR (*OnMessage)
+  (HWND dialog, State& state, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
   // WM_DESTROY, before the state's owners release what they hold: for what is not the state's
   // own.
   void (*OnDestroy)(HWND dialog, State& state) = nullptr;
@@ -53,8 +53,8 @@ struct DialogBehaviour {
 // The answers every dialog gives alike, whatever its state: the colour messages by its rule,
 // and WM_CLOSE, which ends it with IDOK. True when the message was one of them, its answer in
 // result.
-bool AnswerCommonMessage(const DialogColourRule& colours, HWND dialog, UINT message,
-                         WPARAM wParam, LPARAM lParam, INT_PTR& result);
+bool AnswerCommonMessage(const DialogColourRule& colours, HWND dialog, UINT message, WPARAM wParam,
+                         LPARAM lParam, INT_PTR& result);
 
 // Where a dialog keeps its state: the window's own slot for the dialog procedure.
 void* OpeningStateOf(HWND dialog);

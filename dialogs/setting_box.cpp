@@ -81,8 +81,8 @@ struct SettingBox {
 
 // An icon at the image list's size, destroyed once the list holds its copy.
 IconObject LoadTabIcon(const char* name, int size) {
-  return IconObject(
-      static_cast<HICON>(LoadImageA(ModuleInstance, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+  return IconObject(static_cast<HICON>(
+      LoadImageA(ModuleInstance, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 void ShowSelectedPage(HWND dialog, SettingBox& box) {

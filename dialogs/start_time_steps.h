@@ -19,8 +19,7 @@ static_assert(kMonthStep * 12 == kYearStep, "twelve month steps are one year ste
 // The steps of the page's seven bars, in their order on the page: a mean year, a twelfth of
 // it, a day, an hour, a minute, a second and one tick of 100 microseconds.
 inline constexpr std::array<ClockTicks, 7> kBarSteps = {
-    kYearStep,     kMonthStep,      kTicksPerDay, kTicksPerHour,
-    kTicksPerMinute, kTicksPerSecond, 1};
+    kYearStep, kMonthStep, kTicksPerDay, kTicksPerHour, kTicksPerMinute, kTicksPerSecond, 1};
 constexpr int kBarCount = static_cast<int>(kBarSteps.size());
 
 // The step in ticks of bar number `bar` in that order (0 the year's); 0 for any other number.

@@ -44,8 +44,7 @@ struct Expected {
 Expected ByPrintf(std::size_t size, const char* format, auto... values) {
   char text[kRoom + 1] = {};
   const int wanted = std::snprintf(text, size, format, values...);
-  const std::size_t length =
-      size == 0 ? 0 : std::min(static_cast<std::size_t>(wanted), size - 1);
+  const std::size_t length = size == 0 ? 0 : std::min(static_cast<std::size_t>(wanted), size - 1);
   return {size == 0 ? std::string() : std::string(text), length};
 }
 
@@ -60,9 +59,9 @@ void ExpectSame(const Expected& expected, Guarded& guarded, const BoundedText& b
 }
 
 TEST(BoundedText, NumbersAreWhatPrintfMakesOfThemAtEveryWidth) {
-  const std::int64_t signedValues[] = {0,       1,         -1,           9,    10,  -10,
-                                       99,      -99,       12'345,       -1'234, kMin, kMin + 1,
-                                       kMax,    1'000'000, -100'000'000, 7};
+  const std::int64_t signedValues[] = {0,    1,         -1,           9,      10,   -10,
+                                       99,   -99,       12'345,       -1'234, kMin, kMin + 1,
+                                       kMax, 1'000'000, -100'000'000, 7};
   const std::uint64_t unsignedValues[] = {0, 1, 9, 10, 4'294'967'295u, kMaxUnsigned, 1'000'000};
   for (int width : {1, 2, 3, 4, 5, 6, 8, 19, 20, 21, 24}) {
     for (std::int64_t value : signedValues) {

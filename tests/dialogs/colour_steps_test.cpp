@@ -26,8 +26,8 @@ class ChannelStepTest : public testing::TestWithParam<StepCase> {};
 
 TEST_P(ChannelStepTest, GivesTheNewChannelValue) {
   const StepCase& c = GetParam();
-  const auto next = ChannelStep(c.code, static_cast<std::uint8_t>(c.value),
-                                static_cast<std::uint16_t>(c.thumb));
+  const auto next =
+      ChannelStep(c.code, static_cast<std::uint8_t>(c.value), static_cast<std::uint16_t>(c.thumb));
   ASSERT_EQ(next.has_value(), c.expected.has_value());
   if (next) {
     EXPECT_EQ(*next, *c.expected);

@@ -140,45 +140,77 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The second monitor's centre is (1424, 300): a clock at 1100 lies in its left half,
         // though it lies right of the primary's centre.
-        MonitorCase{"RightMonitorUpperLeft", kRightOfPrimary, {1100, 70, 350, 135}, 300, 200,
-                    {1100, 209}},
-        MonitorCase{"RightMonitorUpperRight", kRightOfPrimary, {1450, 70, 350, 135}, 300, 200,
-                    {1500, 209}},
+        MonitorCase{
+            "RightMonitorUpperLeft", kRightOfPrimary, {1100, 70, 350, 135}, 300, 200, {1100, 209}},
+        MonitorCase{
+            "RightMonitorUpperRight", kRightOfPrimary, {1450, 70, 350, 135}, 300, 200, {1500, 209}},
         // Its lower half begins at 300, not at the primary's 384.
-        MonitorCase{"RightMonitorLowerLeft", kRightOfPrimary, {1100, 250, 350, 135}, 300, 200,
-                    {1100, 46}},
-        MonitorCase{"RightMonitorPastItsRightEdge", kRightOfPrimary, {1600, 70, 350, 135}, 300,
-                    200, {1824 - 300 - 7, 209}},
-        MonitorCase{"RightMonitorBelowButTooLow", kRightOfPrimary, {1100, 250, 350, 40}, 300, 400,
+        MonitorCase{
+            "RightMonitorLowerLeft", kRightOfPrimary, {1100, 250, 350, 135}, 300, 200, {1100, 46}},
+        MonitorCase{"RightMonitorPastItsRightEdge",
+                    kRightOfPrimary,
+                    {1600, 70, 350, 135},
+                    300,
+                    200,
+                    {1824 - 300 - 7, 209}},
+        MonitorCase{"RightMonitorBelowButTooLow",
+                    kRightOfPrimary,
+                    {1100, 250, 350, 40},
+                    300,
+                    400,
                     {1100, 600 - 400 - 4}},
-        MonitorCase{"RightMonitorNoRoomAbove", kRightOfPrimary, {1100, 400, 350, 135}, 300, 500,
-                    {1100, 4}},
+        MonitorCase{
+            "RightMonitorNoRoomAbove", kRightOfPrimary, {1100, 400, 350, 135}, 300, 500, {1100, 4}},
         // Larger than the monitor: its right and bottom margins are kept, and it reaches onto
         // the primary and above the top.
-        MonitorCase{"LargerThanTheRightMonitor", kRightOfPrimary, {1100, 70, 350, 135}, 900, 700,
+        MonitorCase{"LargerThanTheRightMonitor",
+                    kRightOfPrimary,
+                    {1100, 70, 350, 135},
+                    900,
+                    700,
                     {1824 - 900 - 7, 600 - 700 - 4}},
         // Left of the primary, at negative x; its centre is at -400.
-        MonitorCase{"LeftMonitorLeftHalf", kLeftOfPrimary, {-700, 70, 350, 135}, 300, 200,
-                    {-700, 209}},
-        MonitorCase{"LeftMonitorRightHalf", kLeftOfPrimary, {-500, 70, 350, 135}, 300, 200,
-                    {-450, 209}},
-        MonitorCase{"LeftMonitorPastItsLeftEdge", kLeftOfPrimary, {-820, 70, 350, 135}, 300, 200,
+        MonitorCase{
+            "LeftMonitorLeftHalf", kLeftOfPrimary, {-700, 70, 350, 135}, 300, 200, {-700, 209}},
+        MonitorCase{
+            "LeftMonitorRightHalf", kLeftOfPrimary, {-500, 70, 350, 135}, 300, 200, {-450, 209}},
+        MonitorCase{"LeftMonitorPastItsLeftEdge",
+                    kLeftOfPrimary,
+                    {-820, 70, 350, 135},
+                    300,
+                    200,
                     {-800 + 7, 209}},
         // Above the primary, at negative y; its centre is at (400, -300).
-        MonitorCase{"UpperMonitorUpperHalf", kAbovePrimary, {100, -500, 350, 135}, 300, 200,
-                    {100, -361}},
-        MonitorCase{"UpperMonitorLowerHalf", kAbovePrimary, {100, -200, 350, 135}, 300, 200,
+        MonitorCase{
+            "UpperMonitorUpperHalf", kAbovePrimary, {100, -500, 350, 135}, 300, 200, {100, -361}},
+        MonitorCase{
+            "UpperMonitorLowerHalf", kAbovePrimary, {100, -200, 350, 135}, 300, 200, {100, -404}},
+        MonitorCase{"UpperMonitorBelowButPastItsBottom",
+                    kAbovePrimary,
+                    {100, -420, 350, 100},
+                    300,
+                    400,
                     {100, -404}},
-        MonitorCase{"UpperMonitorBelowButPastItsBottom", kAbovePrimary, {100, -420, 350, 100},
-                    300, 400, {100, -404}},
         // Centred on its horizontal centre line: above, and with no room there, gapY below
         // its top.
-        MonitorCase{"UpperMonitorCentreLineNoRoomAbove", kAbovePrimary, {100, -450, 350, 300},
-                    300, 200, {100, -596}},
+        MonitorCase{"UpperMonitorCentreLineNoRoomAbove",
+                    kAbovePrimary,
+                    {100, -450, 350, 300},
+                    300,
+                    200,
+                    {100, -596}},
         // A tall monitor reaching above the primary, centre (1564, 760).
-        MonitorCase{"PortraitMonitorLowerLeft", kPortraitRight, {1100, 1500, 350, 135}, 300, 200,
+        MonitorCase{"PortraitMonitorLowerLeft",
+                    kPortraitRight,
+                    {1100, 1500, 350, 135},
+                    300,
+                    200,
                     {1100, 1296}},
-        MonitorCase{"PortraitMonitorTopRight", kPortraitRight, {1700, -200, 350, 135}, 300, 200,
+        MonitorCase{"PortraitMonitorTopRight",
+                    kPortraitRight,
+                    {1700, -200, 350, 135},
+                    300,
+                    200,
                     {1750, -61}}),
     [](const testing::TestParamInfo<MonitorCase>& tested) { return tested.param.name; });
 

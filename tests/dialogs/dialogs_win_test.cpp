@@ -108,7 +108,8 @@ TEST_P(MakeDialogFontTest, ChangesOnlyWhatItIsAskedToAndAlwaysTheStyleFlags) {
   ASSERT_STREQ(from.lfFaceName, "Arial");
 
   const FontObject made = MakeDialogFont(
-      source, {.Height = c.height, .Weight = c.weight, .Italic = c.italic, .Underline = c.underline});
+      source,
+      {.Height = c.height, .Weight = c.weight, .Italic = c.italic, .Underline = c.underline});
   ASSERT_NE(made.Get(), nullptr);
   LOGFONTA got{};
   ASSERT_NE(GetObjectA(made.Get(), sizeof got, &got), 0);

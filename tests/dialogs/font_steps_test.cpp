@@ -25,8 +25,7 @@ class FontSizeStepTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(FontSizeStepTest, GivesTheNewSize) {
   const SizeCase& c = GetParam();
-  const auto next =
-      FontSizeStep(c.code, static_cast<std::int16_t>(c.size));
+  const auto next = FontSizeStep(c.code, static_cast<std::int16_t>(c.size));
   ASSERT_EQ(next.has_value(), c.expected.has_value());
   if (next) {
     EXPECT_EQ(*next, *c.expected);

@@ -41,7 +41,10 @@ TEST(PageMoveFor, TheChordsMoveFromAnyControlAndTheArrowsOnlyOnTheStrip) {
        false},
       {"Up on the strip", {.Key = kUp, .OnTabStrip = true}, 0, false},
       {"Down on the strip", {.Key = kDown, .OnTabStrip = true}, 0, false},
-      {"Ctrl+Shift+PgDn", {.Key = Key(PageKey::PageDown), .Control = true, .Shift = true}, 0, false},
+      {"Ctrl+Shift+PgDn",
+       {.Key = Key(PageKey::PageDown), .Control = true, .Shift = true},
+       0,
+       false},
       {"Ctrl+A", {.Key = kLetterA, .Control = true}, 0, false},
       // Ctrl+Alt is AltGr on many keyboards, and Alt+key belongs to the mnemonics.
       {"Ctrl+Alt+Tab", {.Key = Key(PageKey::Tab), .Control = true, .Alt = true}, 0, false},
@@ -67,13 +70,23 @@ TEST(MovedPage, ChordsGoRoundTheEndsAndArrowsStopThere) {
     PageMove move;
     int expected;
   } cases[] = {
-      {0, kNextRound, 1},      {3, kNextRound, 4},     {4, kNextRound, 0},
-      {0, kPreviousRound, 4},  {1, kPreviousRound, 0}, {4, kPreviousRound, 3},
-      {0, kNext, 1},           {4, kNext, 4},          {0, kPrevious, 0},
+      {0, kNextRound, 1},
+      {3, kNextRound, 4},
+      {4, kNextRound, 0},
+      {0, kPreviousRound, 4},
+      {1, kPreviousRound, 0},
+      {4, kPreviousRound, 3},
+      {0, kNext, 1},
+      {4, kNext, 4},
+      {0, kPrevious, 0},
       {4, kPrevious, 3},
       // No page selected: the next one is the first, the previous one the last.
-      {-1, kNextRound, 0},     {-1, kPreviousRound, 4}, {-1, kNext, 0},
-      {-1, kPrevious, 4},      {5, kNextRound, 0},     {9, kPrevious, 4},
+      {-1, kNextRound, 0},
+      {-1, kPreviousRound, 4},
+      {-1, kNext, 0},
+      {-1, kPrevious, 4},
+      {5, kNextRound, 0},
+      {9, kPrevious, 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MovedPage(c.page, c.move, 5), c.expected)

@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                      ClickControl(page.Item(IDC_SPEED_PERCENT));
                      if (!page.WaitFocus(page.Item(IDC_SPEED_PERCENT))) return false;
                      SendKey(VK_UP);
-                     return WaitUntil(
-                         [&] { return ControlText(page.Item(IDC_SPEED_PERCENT)) == L"12.345679%"; });
+                     return WaitUntil([&] {
+                       return ControlText(page.Item(IDC_SPEED_PERCENT)) == L"12.345679%";
+                     });
                    },
                    L"Speed"},
         EscapeCase{"YearBar", Tab::Start,
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                      SendKey('D', {VK_MENU});
                      if (!page.WaitFocus(page.Item(IDC_START_YEAR))) return false;
                      SendKey(VK_UP);
-                     return WaitUntil([&] { return ControlText(page.Item(IDC_START_TEXT)) != text; });
+                     return WaitUntil(
+                         [&] { return ControlText(page.Item(IDC_START_TEXT)) != text; });
                    },
                    L"StartTime"},
         EscapeCase{"RedBar", Tab::Color, WithNumbers({{L"BackColor", 0x00102030}}),
@@ -203,17 +205,18 @@ TEST_P(PageChordTest, SwitchesPagesRoundBothEndsAndIsRemembered) {
   EXPECT_EQ(SelectedTab(), tab);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chords, PageChordTest,
-    testing::Values(ChordCase{"CtrlTabInPage", VK_TAB, false, 1, false},
-                    ChordCase{"CtrlTabOnStrip", VK_TAB, false, 1, true},
-                    ChordCase{"CtrlPageDownInPage", VK_NEXT, false, 1, false},
-                    ChordCase{"CtrlPageDownOnStrip", VK_NEXT, false, 1, true},
-                    ChordCase{"CtrlShiftTabInPage", VK_TAB, true, -1, false},
-                    ChordCase{"CtrlShiftTabOnStrip", VK_TAB, true, -1, true},
-                    ChordCase{"CtrlPageUpInPage", VK_PRIOR, false, -1, false},
-                    ChordCase{"CtrlPageUpOnStrip", VK_PRIOR, false, -1, true}),
-    [](const testing::TestParamInfo<ChordCase>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Chords, PageChordTest,
+                         testing::Values(ChordCase{"CtrlTabInPage", VK_TAB, false, 1, false},
+                                         ChordCase{"CtrlTabOnStrip", VK_TAB, false, 1, true},
+                                         ChordCase{"CtrlPageDownInPage", VK_NEXT, false, 1, false},
+                                         ChordCase{"CtrlPageDownOnStrip", VK_NEXT, false, 1, true},
+                                         ChordCase{"CtrlShiftTabInPage", VK_TAB, true, -1, false},
+                                         ChordCase{"CtrlShiftTabOnStrip", VK_TAB, true, -1, true},
+                                         ChordCase{"CtrlPageUpInPage", VK_PRIOR, false, -1, false},
+                                         ChordCase{"CtrlPageUpOnStrip", VK_PRIOR, false, -1, true}),
+                         [](const testing::TestParamInfo<ChordCase>& tested) {
+                           return tested.param.name;
+                         });
 
 // On the focused strip the arrow keys go from tab to tab and stop at the ends, and the strip
 // shows that it has the focus.
@@ -224,9 +227,16 @@ TEST_F(KeyboardTest, ArrowKeysOnTheFocusedStripSwitchPagesAndStopAtTheEnds) {
   ASSERT_TRUE(FocusTheStrip());
   EXPECT_TRUE(WaitUntil([&] { return !(CaptureScreen(first) == unfocused); }))
       << "no focus mark on the strip";
-  for (const auto& [key, expected] : std::initializer_list<std::pair<WORD, int>>{
-           {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 3}, {VK_RIGHT, 4}, {VK_RIGHT, 4},
-           {VK_LEFT, 3}, {VK_LEFT, 2}, {VK_LEFT, 1}, {VK_LEFT, 0}, {VK_LEFT, 0}}) {
+  for (const auto& [key, expected] : std::initializer_list<std::pair<WORD, int>>{{VK_RIGHT, 1},
+                                                                                 {VK_RIGHT, 2},
+                                                                                 {VK_RIGHT, 3},
+                                                                                 {VK_RIGHT, 4},
+                                                                                 {VK_RIGHT, 4},
+                                                                                 {VK_LEFT, 3},
+                                                                                 {VK_LEFT, 2},
+                                                                                 {VK_LEFT, 1},
+                                                                                 {VK_LEFT, 0},
+                                                                                 {VK_LEFT, 0}}) {
     SendKey(key);
     ASSERT_TRUE(WaitTab(expected)) << "shows " << ShownPageTab(dialog_);
     EXPECT_EQ(Focus(), Tabs());

@@ -209,8 +209,7 @@ resource_pictures::Picture AsPainted(const resource_pictures::Picture& picture, 
                                      int height) {
   const WindowContext screen(nullptr);
   // The picture's own bitmap, from plain rows: the platform decodes nothing here.
-  const BitmapObject source(
-      CreateCompatibleBitmap(screen.Get(), picture.width, picture.height));
+  const BitmapObject source(CreateCompatibleBitmap(screen.Get(), picture.width, picture.height));
   std::vector<uint32_t> rows;
   for (COLORREF p : picture.pixels) {
     rows.push_back(uint32_t{GetRValue(p)} << 16 | uint32_t{GetGValue(p)} << 8 | GetBValue(p));
@@ -289,9 +288,10 @@ TEST_P(DialogPictureTest, ShowsThePixelsOfTheResource) {
   EXPECT_TRUE(ShowsPixels(control, AsPainted(picture, client.right, client.bottom)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogPictureTest, testing::ValuesIn(kPictureCases),
-    [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPictureTest, testing::ValuesIn(kPictureCases),
+                         [](const testing::TestParamInfo<PictureCase>& tested) {
+                           return tested.param.name;
+                         });
 
 // At a system DPI above 96 the program shows each picture enlarged to its size scaled to the
 // DPI, pixel by pixel: what StretchBlt's default mode makes of it over the control's client
@@ -328,9 +328,10 @@ TEST_P(HighDpiPictureTest, ShowsThePictureEnlargedToTheDpi) {
   EXPECT_TRUE(ShowsPixels(control, AsPainted(picture, client.right, client.bottom)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, HighDpiPictureTest, testing::ValuesIn(kPictureCases),
-    [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, HighDpiPictureTest, testing::ValuesIn(kPictureCases),
+                         [](const testing::TestParamInfo<PictureCase>& tested) {
+                           return tested.param.name;
+                         });
 
 // Wine has no Arial, the clock's default face; the prefix puts Liberation Sans, which has its
 // metrics, in its place, at the exact cell height the clock asks for.

@@ -206,8 +206,7 @@ TEST_F(StartupTest, TwoStartsTogetherLeaveOneCopyWithOneWindow) {
   ZelvaneProcess second;
   ASSERT_TRUE(app_.Start());
   ASSERT_TRUE(second.Start());
-  ASSERT_TRUE(WaitUntil([&] { return !app_.Running() || !second.Running(); }))
-      << "both copies run";
+  ASSERT_TRUE(WaitUntil([&] { return !app_.Running() || !second.Running(); })) << "both copies run";
   ZelvaneProcess& ended = app_.Running() ? second : app_;
   ZelvaneProcess& running = app_.Running() ? app_ : second;
   EXPECT_EQ(ended.WaitForExit(), 0u);
