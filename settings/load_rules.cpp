@@ -27,18 +27,11 @@ std::uint32_t AsStored(std::int16_t field) {
   return static_cast<std::uint16_t>(field);
 }
 
-// The size as the remainder of the stored number by 33, with its sign. A negative size goes
-// out zero-extended (-5 as 65531), so a number in 32768..65535 is read as the 16-bit value it
-// was saved from: otherwise every save and load would turn -5 into 26.
+// The remainder of the stored 32-bit number, taken as signed, by 33: it truncates toward zero
+// and keeps the sign, so -32..32 (INT32_MIN % 33 is defined). A negative size goes out
+// zero-extended (-5 as 65531), and such a number comes back as its own remainder (26).
 std::int16_t FontSizeFromStore(std::uint32_t stored) {
-  constexpr std::uint32_t kSavedNegativeLow = 0x8000;
-  constexpr std::uint32_t kSavedNegativeHigh = 0xFFFF;
-  std::int32_t size = AsSigned(stored);
-  if (stored >= kSavedNegativeLow && stored <= kSavedNegativeHigh) {
-    size = static_cast<std::int16_t>(static_cast<std::uint16_t>(stored));
-  }
-  // The remainder truncates toward zero and keeps the sign; INT32_MIN % 33 is defined.
-  return static_cast<std::int16_t>(size % kFontSizeModulus);
+  return static_cast<std::int16_t>(AsSigned(stored) % kFontSizeModulus);
 }
 
 // Bytes before the first zero, or all of them when there is none.

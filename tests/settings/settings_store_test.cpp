@@ -168,8 +168,8 @@ TEST_F(SettingsStore, ASavedRecordLoadsBackUnchanged) {
 }
 
 // A negative size only comes from a hand-edited store: it loads as stored, is saved as its
-// 16 bits zero-extended, and that number loads back as the same size.
-TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsBack) {
+// 16 bits zero-extended, and that number loads as its own remainder by 33.
+TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsAsTheirRemainder) {
   {
     TestKey key;
     key.PutDword("FontSize", 0xFFFFFFFB);
@@ -179,7 +179,7 @@ TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsBack) {
   SaveSettings();
   EXPECT_EQ(DwordBytes(65531), TestKey().Get("FontSize").Data);
   LoadSettings();
-  EXPECT_EQ(-5, Settings.FontSize);
+  EXPECT_EQ(26, Settings.FontSize);
 }
 
 TEST_F(SettingsStore, AnEmptyFaceNameIsStoredEmptyAndStaysEmpty) {
