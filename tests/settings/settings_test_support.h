@@ -158,20 +158,20 @@ class MemoryStore final : public SettingsReader, public SettingsWriter {
   void Put(const std::string& name, Bytes data) { Values[name] = {StoredType::Dword, data}; }
   void PutDword(const std::string& name, std::uint32_t value) { Put(name, DwordBytes(value)); }
 
-  std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) override {
+  std::uint32_t ReadNumber(const char* name, std::uint32_t defaultValue) override {
     ReadOrder.push_back(name);
     return ReadDwordRule(Find(name), defaultValue);
   }
-  void ReadString(const char* name, std::string_view defaultText,
-                  std::span<char> destination) override {
+  void ReadText(const char* name, std::string_view defaultText,
+                std::span<char> destination) override {
     ReadOrder.push_back(name);
     ReadStringRule(Find(name), defaultText, destination);
   }
-  void WriteDword(const char* name, std::uint32_t value) override {
+  void WriteNumber(const char* name, std::uint32_t value) override {
     WriteOrder.push_back(name);
     Values[name] = {StoredType::Dword, DwordBytes(value)};
   }
-  void WriteString(const char* name, std::string_view text) override {
+  void WriteText(const char* name, std::string_view text) override {
     WriteOrder.push_back(name);
     Values[name] = {StoredType::String, Bytes(text.begin(), text.end())};
   }
