@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "clock/clock_accessible.h"
 #include "clock/paint_clock.h"
 #include "clock/refresh_timers.h"
 #include "clock/title_text.h"
@@ -224,6 +225,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CONTEXTMENU:
       if (OnContextMenu(window, lParam)) return 0;
       break;
+    case WM_GETOBJECT:
+      return AnswerClockObject(window, wParam, lParam);
     default:
       break;
   }
