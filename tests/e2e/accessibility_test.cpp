@@ -1,11 +1,15 @@
 // What a screen reader learns of the clock: its face as two clocks with their labels and times,
 // read through the platform's accessibility interface from this process, as a reader reads it.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/e2e/accessible.h"
+#include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/page_fixture.h"
 
 namespace e2e {
 namespace {
@@ -135,6 +139,111 @@ TEST_F(AccessibleClockTest, EachLineLiesInTheClientAreaAndTheLinesFollowEachOthe
   EXPECT_EQ(face.Navigate(NAVDIR_PREVIOUS, kLine2), kLine1);
   EXPECT_EQ(face.Navigate(NAVDIR_LASTCHILD), kLine2);
   EXPECT_FALSE(face.Navigate(NAVDIR_NEXT, kLine2).has_value());
+}
+
+// What a reader speaks for a control: its name, and the text it shows when that is the name.
+struct NamedControl {
+  int id;
+  const wchar_t* name;  // null: the control's own text
+};
+
+struct PageNames {
+  const char* name;
+  Tab tab;
+  std::vector<NamedControl> controls;
+};
+
+// Windows of these classes can take the focus; statics and group boxes cannot.
+bool TakesFocus(HWND control) {
+  wchar_t className[64] = {};
+  GetClassNameW(control, className, 64);
+  const std::wstring kind = className;
+  if (kind == L"Button") return (Style(control) & BS_TYPEMASK) != BS_GROUPBOX;
+  return kind == L"Edit" || kind == L"ScrollBar" || kind == L"msctls_updown32" ||
+         kind == L"ListBox" || kind == L"ComboBox" || kind == L"SysTabControl32";
+}
+
+std::string Narrow(const std::wstring& text) {
+  return std::string(text.begin(), text.end());
+}
+
+const PageNames kPageNames[] = {
+    {"Base", Tab::This, {{IDC_BASE_EARTH, L"<Earth>"}, {IDC_BASE_SPACESHIP, L"<Spaceship>"}}},
+    {"Speed",
+     Tab::Speed,
+     {{IDC_SPEED_METRIC, nullptr},
+      {IDC_SPEED_COARSE, L"Spaceship Speed"},
+      {IDC_SPEED_PERCENT, nullptr},
+      {IDC_SPEED_FINE, L"Spaceship Speed"},
+      {IDC_SPEED_RATE, nullptr}}},
+    {"StartTime",
+     Tab::Start,
+     {{IDC_START_YEAR, L"year"},
+      {IDC_START_MONTH, L"morth"},
+      {IDC_START_DAY, L"day"},
+      {IDC_START_HOUR, L"hour"},
+      {IDC_START_MINUTE, L"min"},
+      {IDC_START_SECOND, L"sec"},
+      {IDC_START_TICK, L"100 micron sec"},
+      {IDC_START_NOW, L"Computer time"},
+      {IDC_START_TEXT, nullptr}}},
+    {"Colour",
+     Tab::Color,
+     {{IDC_COLOUR_TARGETS, L"Select:"},
+      {IDC_COLOUR_RED, L"Red"},
+      {IDC_COLOUR_GREEN, L"Green"},
+      {IDC_COLOUR_BLUE, L"Blue"},
+      {IDC_COLOUR_PICK, L"Pick up color"}}},
+    {"Font",
+     Tab::Font,
+     {{IDC_FONT_FACES, L"Font:"},
+      {IDC_FONT_UNDERLINE, L"Underline"},
+      {IDC_FONT_ITALIC, L"Itaric"},
+      {IDC_FONT_BOLD, L"Bold"},
+      {IDC_FONT_SIZE, L"Size"},
+      {IDC_FORMAT_12HOUR, L"12hour (AM/PM)"},
+      {IDC_FORMAT_WEEKDAY, L"week"},
+      {IDC_FORMAT_JAPANESE, L"Japanese"},
+      {IDC_FORMAT_ZEROS, L"ADD 0"}}},
+};
+
+class ControlNamesTest : public SettingsPageTest {
+ protected:
+  ComApartment apartment_;
+};
+
+TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
+  ASSERT_TRUE(StartWith({}));
+  HWND about = OpenDialog(Clock(), IDM_ABOUT);
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(ClientObject(GetDlgItem(about, IDOK)).Name(), L"OK");
+  PostMessageW(about, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
+
+  ASSERT_TRUE(Reopen(Tab::This));
+  EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDOK)).Name(), L"OK");
+  EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDCANCEL)).Name(), L"Cancel");
+  for (const PageNames& page : kPageNames) {
+    ASSERT_TRUE(SelectTab(dialog_, page.tab)) << page.name;
+    for (const NamedControl& named : page.controls) {
+      HWND control = Item(named.id);
+      ASSERT_NE(control, nullptr) << page.name << " control " << named.id;
+      const std::wstring expected = named.name != nullptr ? named.name : ControlText(control);
+      EXPECT_FALSE(expected.empty()) << page.name << " control " << named.id;
+      EXPECT_EQ(ClientObject(control).Name(), expected) << page.name << " control " << named.id;
+    }
+    // And none is left out.
+    for (HWND control = GetWindow(CurrentPage(dialog_), GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+      if (!TakesFocus(control)) continue;
+      const int id = GetDlgCtrlID(control);
+      const bool listed = std::any_of(page.controls.begin(), page.controls.end(),
+                                      [&](const NamedControl& named) { return named.id == id; });
+      EXPECT_TRUE(listed) << page.name << " control " << id << " named \""
+                          << Narrow(ClientObject(control).Name().value_or(L"")) << "\"";
+    }
+  }
+  ASSERT_TRUE(CloseWith(IDCANCEL));
 }
 
 }  // namespace
