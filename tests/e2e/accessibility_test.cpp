@@ -1,5 +1,10 @@
-// What a screen reader learns of the clock: its face as two clocks with their labels and times,
-// read through the platform's accessibility interface from this process, as a reader reads it.
+// What a screen reader learns of the clock and its dialogs: the face as two clocks with their
+// labels and times, and a name for every control that takes the focus, read through the
+// platform's accessibility interface from this process, as a reader reads it.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -44,6 +49,38 @@ class AccessibleClockTest : public ZelvaneTest {
  protected:
   ComApartment apartment_;
 };
+
+// Whether a process has loaded a module of that file name (any case).
+bool HasLoaded(HANDLE process, const wchar_t* fileName) {
+  HMODULE modules[512];
+  DWORD needed = 0;
+  if (!EnumProcessModules(process, modules, sizeof modules, &needed)) return false;
+  const DWORD count = std::min<DWORD>(needed, sizeof modules) / sizeof(HMODULE);
+  for (DWORD i = 0; i < count; ++i) {
+    wchar_t name[MAX_PATH] = {};
+    if (GetModuleBaseNameW(process, modules[i], name, MAX_PATH) != 0 &&
+        lstrcmpiW(name, fileName) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(AccessibleClockTest, TheAccessibilityDllsComeWithTheFirstQuestion) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  ASSERT_TRUE(HasLoaded(app_.Handle(), L"user32.dll")) << "no module list";
+  for (const wchar_t* dll : {L"oleacc.dll", L"oleaut32.dll"}) {
+    EXPECT_FALSE(HasLoaded(app_.Handle(), dll)) << "before any question";
+  }
+  const ClientObject face(clock);
+  ASSERT_TRUE(face.Valid());
+  EXPECT_EQ(face.ChildCount(), 2);
+  for (const wchar_t* dll : {L"oleacc.dll", L"oleaut32.dll"}) {
+    EXPECT_TRUE(HasLoaded(app_.Handle(), dll)) << "once asked";
+  }
+}
 
 struct FaceCase {
   const char* name;
