@@ -207,18 +207,8 @@ class ClockFaceAccessible final : public StandardAccessible {
 }  // namespace
 
 LRESULT AnswerClockObject(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
-    return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
-  }
-  IAccessible* standard = CreateStandardClient(window);
-  if (standard == nullptr) return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
-  auto* face = new (StandardAccessible::kOnProcessHeap) ClockFaceAccessible(window, standard);
-  if (face == nullptr) {
-    standard->Release();
-    return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
-  }
-  const LRESULT answer = AnswerWithObject(face, wParam);
-  // The answer holds a reference of its own until the reader takes the object.
-  face->Release();
+  const LRESULT answer = static_cast<LONG>(lParam) == OBJID_CLIENT
+                             ? AnswerWithNew<ClockFaceAccessible>(window, wParam)
+                             : 0;
   return answer != 0 ? answer : DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
 }

@@ -72,26 +72,12 @@ WNDPROC OriginalProcedure(HWND control) {
   return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(control, GWLP_USERDATA));
 }
 
-LRESULT AnswerControlObject(HWND control, WPARAM wParam) {
-  IAccessible* standard = CreateStandardClient(control);
-  if (standard == nullptr) return 0;
-  auto* named = new (StandardAccessible::kOnProcessHeap) NamedControlAccessible(control, standard);
-  if (named == nullptr) {
-    standard->Release();
-    return 0;
-  }
-  const LRESULT answer = AnswerWithObject(named, wParam);
-  // The answer holds a reference of its own until the reader takes the object.
-  named->Release();
-  return answer;
-}
-
 // The control's own procedure (kept in its user data, which the system's controls leave to
 // the program) does everything else.
 LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC original = OriginalProcedure(control);
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    const LRESULT answer = AnswerControlObject(control, wParam);
+    const LRESULT answer = AnswerWithNew<NamedControlAccessible>(control, wParam);
     if (answer != 0) return answer;
   } else if (message == WM_NCDESTROY) {
     SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));

@@ -94,6 +94,24 @@ IAccessible* CreateStandardClient(HWND window);
 // cannot be given.
 LRESULT AnswerWithObject(IAccessible* object, WPARAM wParam);
 
+// The answer to WM_GETOBJECT for window's client area with a new Object (a StandardAccessible
+// made from the window and its standard object), or 0 when OLEACC, the standard object or the
+// memory is missing.
+template <class Object>
+LRESULT AnswerWithNew(HWND window, WPARAM wParam) {
+  IAccessible* standard = CreateStandardClient(window);
+  if (standard == nullptr) return 0;
+  Object* object = new (StandardAccessible::kOnProcessHeap) Object(window, standard);
+  if (object == nullptr) {
+    standard->Release();
+    return 0;
+  }
+  const LRESULT answer = AnswerWithObject(object, wParam);
+  // The answer holds a reference of its own until the reader takes the object.
+  object->Release();
+  return answer;
+}
+
 // A BSTR of the first length bytes of text, converted from the code page (the caller's to
 // free, a reader frees it), or null when OLEAUT32 or the memory is missing.
 BSTR AllocateText(const char* text, std::size_t length, UINT codePage);
