@@ -27,13 +27,13 @@ NameSource NameSourceFor(const char* className, bool readOnly) {
   return NameSource::Platform;
 }
 
-std::size_t LabelName(const char* label, char* name, std::size_t size) {
+std::size_t SpokenName(const char* text, Mnemonics mnemonics, char* name, std::size_t size) {
   if (size == 0) return 0;
   std::size_t length = 0;
   bool pendingBlank = false;
-  for (const char* at = label; *at != '\0' && length + 1 < size; ++at) {
-    char c = *at;
-    if (c == '&') {
+  for (const char* at = text; *at != '\0' && length + 1 < size; ++at) {
+    const char c = *at;
+    if (c == '&' && mnemonics == Mnemonics::Marked) {
       if (at[1] != '&') continue;
       ++at;
     }

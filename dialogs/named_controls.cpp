@@ -39,15 +39,16 @@ NameSource SourceOf(HWND control) {
 // The name as the control's source gives it now; empty when there is none.
 std::size_t ControlName(HWND control, char (&name)[kTextSize]) {
   name[0] = '\0';
+  char text[kTextSize] = {};
   if (SourceOf(control) == NameSource::OwnText) {
-    return static_cast<std::size_t>(GetWindowTextA(control, name, kTextSize));
+    GetWindowTextA(control, text, kTextSize);
+    return SpokenName(text, Mnemonics::Plain, name, kTextSize);
   }
   for (HWND before = GetWindow(control, GW_HWNDPREV); before != nullptr;
        before = GetWindow(before, GW_HWNDPREV)) {
     if (!IsLabel(before)) continue;
-    char label[kTextSize] = {};
-    GetWindowTextA(before, label, kTextSize);
-    return LabelName(label, name, kTextSize);
+    GetWindowTextA(before, text, kTextSize);
+    return SpokenName(text, Mnemonics::Marked, name, kTextSize);
   }
   return 0;
 }

@@ -32,36 +32,41 @@ TEST(ControlNames, OnlyControlsWithoutATextOfTheirOwnTakeALabel) {
   }
 }
 
-struct LabelCase {
-  const char* label;
+struct SpokenCase {
+  const char* text;
+  Mnemonics mnemonics;
   const char* name;
 };
 
-const LabelCase kLabels[] = {
-    {"&Red", "Red"},
-    {" &Spaceship Speed ", "Spaceship Speed"},
-    {"100 micron\nsec", "100 micron sec"},
-    {"Fish && &Chips", "Fish & Chips"},
-    {"trailing&", "trailing"},
-    {"  \r\n ", ""},
-    {"", ""},
+const SpokenCase kSpoken[] = {
+    {"&Red", Mnemonics::Marked, "Red"},
+    {" &Spaceship Speed ", Mnemonics::Marked, "Spaceship Speed"},
+    {"100 micron\nsec", Mnemonics::Marked, "100 micron sec"},
+    {"Fish && &Chips", Mnemonics::Marked, "Fish & Chips"},
+    {"trailing&", Mnemonics::Marked, "trailing"},
+    {"  \r\n ", Mnemonics::Marked, ""},
+    {"", Mnemonics::Marked, ""},
+    // A field's text keeps its "&" and loses only its padding.
+    {"Start Time    2026 12/20 Sun PM 8:12:03.5980    ", Mnemonics::Plain,
+     "Start Time 2026 12/20 Sun PM 8:12:03.5980"},
+    {" Fish && Chips", Mnemonics::Plain, "Fish && Chips"},
 };
 
-TEST(ControlNames, LabelsLoseTheirMnemonicsAndLineBreaks) {
-  for (const LabelCase& c : kLabels) {
-    char name[32];
-    const std::size_t length = LabelName(c.label, name, sizeof name);
-    EXPECT_EQ(std::string(name, length), c.name) << c.label;
-    EXPECT_EQ(name[length], '\0') << c.label;
+TEST(ControlNames, NamesLoseMnemonicsLineBreaksAndPadding) {
+  for (const SpokenCase& c : kSpoken) {
+    char name[48];
+    const std::size_t length = SpokenName(c.text, c.mnemonics, name, sizeof name);
+    EXPECT_EQ(std::string(name, length), c.name) << c.text;
+    EXPECT_EQ(name[length], '\0') << c.text;
   }
 }
 
 TEST(ControlNames, ALongLabelIsCutToTheBuffer) {
   char name[6];
-  const std::size_t length = LabelName("Pick up color", name, sizeof name);
+  const std::size_t length = SpokenName("Pick up color", Mnemonics::Marked, name, sizeof name);
   EXPECT_EQ(std::string(name, length), "Pick");
-  const std::size_t exact = LabelName("abcdefgh", name, sizeof name);
+  const std::size_t exact = SpokenName("abcdefgh", Mnemonics::Marked, name, sizeof name);
   EXPECT_EQ(std::string(name, exact), "abcde");
-  EXPECT_EQ(LabelName("abc", name, 0), 0u);
+  EXPECT_EQ(SpokenName("abc", Mnemonics::Marked, name, 0), 0u);
 }
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(AccessibleClockTest, EachLineLiesInTheClientAreaAndTheLinesFollowEachOthe
 // What a reader speaks for a control: its name, and the text it shows when that is the name.
 struct NamedControl {
   int id;
-  const wchar_t* name;  // null: the control's own text
+  const wchar_t* name;  // null: the control's own text, without its padding
 };
 
 struct PageNames {
@@ -198,6 +198,20 @@ bool TakesFocus(HWND control) {
   if (kind == L"Button") return (Style(control) & BS_TYPEMASK) != BS_GROUPBOX;
   return kind == L"Edit" || kind == L"ScrollBar" || kind == L"msctls_updown32" ||
          kind == L"ListBox" || kind == L"ComboBox" || kind == L"SysTabControl32";
+}
+
+// A field's text as a reader hears it: each run of blanks one blank, none at either end.
+std::wstring WithoutPadding(const std::wstring& text) {
+  std::wstring spoken;
+  for (const wchar_t c : text) {
+    if (c != L' ') {
+      spoken += c;
+    } else if (!spoken.empty() && spoken.back() != L' ') {
+      spoken += c;
+    }
+  }
+  if (!spoken.empty() && spoken.back() == L' ') spoken.pop_back();
+  return spoken;
 }
 
 std::string Narrow(const std::wstring& text) {
@@ -265,7 +279,8 @@ TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
     for (const NamedControl& named : page.controls) {
       HWND control = Item(named.id);
       ASSERT_NE(control, nullptr) << page.name << " control " << named.id;
-      const std::wstring expected = named.name != nullptr ? named.name : ControlText(control);
+      const std::wstring expected =
+          named.name != nullptr ? named.name : WithoutPadding(ControlText(control));
       EXPECT_FALSE(expected.empty()) << page.name << " control " << named.id;
       EXPECT_EQ(ClientObject(control).Name(), expected) << page.name << " control " << named.id;
     }
