@@ -1,9 +1,8 @@
 #include "win32/standard_accessible.h"
 
-#include "win32/late_library.h"
+LateLibrary OleaccDll("oleacc.dll");
 
 namespace {
-LateLibrary OleaccDll("oleacc.dll");
 LateLibrary OleAutomationDll("oleaut32.dll");
 LateLibrary OleDll("ole32.dll");
 

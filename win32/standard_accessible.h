@@ -10,6 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "win32/late_library.h"
+
+// OLEACC. A test may give it another file name (one that does not exist) and put it back.
+extern LateLibrary OleaccDll;
+
 // Objects of the classes below that are alive now; a test shows with it that every query
 // ends with nothing left behind.
 std::int32_t LiveAccessibleObjects();

@@ -89,4 +89,23 @@ TEST_F(AccessibleObjectsTest, AnObjectLivesWhileHeldAndAnswersOnlyItsOwnChildren
   EXPECT_EQ(LiveAccessibleObjects(), before);
 }
 
+TEST_F(AccessibleObjectsTest, WithoutOleaccTheWindowGetsThePlatformsOwnObject) {
+  const LateLibrary oleacc = OleaccDll;
+  OleaccDll = LateLibrary("zelvane-missing.dll");
+  const std::int32_t before = LiveAccessibleObjects();
+  IAccessible* client = Query();
+  OleaccDll = oleacc;
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(LiveAccessibleObjects(), before);
+  LONG children = -1;
+  EXPECT_EQ(client->get_accChildCount(&children), S_OK);
+  EXPECT_EQ(children, 0);
+  VARIANT role;
+  VariantInit(&role);
+  EXPECT_EQ(client->get_accRole(Child(CHILDID_SELF), &role), S_OK);
+  EXPECT_EQ(role.vt, VT_I4);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
+  client->Release();
+}
+
 }  // namespace
