@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "clock/clock_accessible.h"
 #include "clock/clock_window.h"
+#include "clock/key_moves.h"
 #include "clock/paint_clock.h"
 #include "clock/refresh_timers.h"
 #include "clock/title_text.h"
@@ -23,6 +25,8 @@ constexpr UINT kRestackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0
 constexpr UINT kAboutPosition = 0;
 // The point of a WM_CONTEXTMENU that the keyboard asks for.
 constexpr LPARAM kFromKeyboard = -1;
+// SetWindowPos for a new place and size alone.
+constexpr UINT kPlaceFlags = SWP_NOZORDER | SWP_NOACTIVATE;
 
 HWND StackingFor(std::uint16_t topWindow) {
   return topWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
@@ -143,6 +147,40 @@ bool OnContextMenu(HWND window, LPARAM lParam) {
   ShowPopupMenu(window, {0, 0});
   return true;
 }
+bool KeyHeld(int key) {
+  return GetKeyState(key) < 0;
+}
+
+// The arrow keys place the window; they reach it only while it is the active window, since it
+// has no child to hold the focus. The new rectangle arrives as WM_MOVE and WM_SIZE, which keep
+// it as a drag would, so the next start opens there.
+bool OnKeyDown(HWND window, WPARAM key) {
+  ArrowKey arrow = ArrowKey::Left;
+  switch (key) {
+    case VK_LEFT:
+      arrow = ArrowKey::Left;
+      break;
+    case VK_RIGHT:
+      arrow = ArrowKey::Right;
+      break;
+    case VK_UP:
+      arrow = ArrowKey::Up;
+      break;
+    case VK_DOWN:
+      arrow = ArrowKey::Down;
+      break;
+    default:
+      return false;
+  }
+  RECT outer{};
+  if (!GetWindowRect(window, &outer)) return true;
+  const KeyAction action = KeyHeld(VK_SHIFT) ? KeyAction::Size : KeyAction::Move;
+  const WindowBox placed =
+      KeyMove({outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top}, arrow,
+              action, KeyHeld(VK_CONTROL));
+  SetWindowPos(window, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, kPlaceFlags);
+  return true;
+}
 }  // namespace
 
 void RegisterClockClass(HINSTANCE instance) {
@@ -224,6 +262,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_CONTEXTMENU:
       if (OnContextMenu(window, lParam)) return 0;
+      break;
+    case WM_GETOBJECT:
+      return AnswerClockObject(window, wParam, lParam);
+    case WM_KEYDOWN:
+      if (OnKeyDown(window, wParam)) return 0;
       break;
     default:
       break;

@@ -99,11 +99,15 @@ void ResetClockFont() {
 }
 
 ClockFaceTimes ReadClockFaceTimes() {
+  CurrentTicks(NowSnapshot);
+  return ClockFaceTimesAt(NowSnapshot);
+}
+
+ClockFaceTimes ClockFaceTimesAt(ClockTicks now) {
   ClockFaceTimes times{};
   times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
-  CurrentTicks(NowSnapshot);
-  TicksToDate(times.ThisDate, NowSnapshot);
-  const ClockTicks otherTime = ProjectOtherTime(NowSnapshot, Settings.StartTime, times.TimeRate);
+  TicksToDate(times.ThisDate, now);
+  const ClockTicks otherTime = ProjectOtherTime(now, Settings.StartTime, times.TimeRate);
   TicksToDate(times.OtherDate, otherTime);
   return times;
 }

@@ -25,6 +25,10 @@ void ResetClockFont();
 // Reads the wall clock into NowSnapshot and projects the other party's clock from it.
 ClockFaceTimes ReadClockFaceTimes();
 
+// The two moments the face shows at now, with the stored speed and start time; NowSnapshot
+// stays as it is.
+ClockFaceTimes ClockFaceTimesAt(ClockTicks now);
+
 // Draws the chosen lines (and the labels, when withLabels and the client is tall enough) into
 // dc for a client rectangle whose left and top are 0. Every way of drawing the face ends here:
 // a repaint, a timer tick, or a print into a memory bitmap.

@@ -8,29 +8,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-// A DLL of the system folder, loaded at its first use and kept until the process ends. It is
-// never freed: what was made with it (the tab images) lives until the exit.
-class LateLibrary {
- public:
-  constexpr explicit LateLibrary(const char* fileName) : fileName_(fileName) {}
-
-  // The loaded DLL, or null when it cannot be loaded; a failure is tried again at the next use.
-  HMODULE Load();
-
-  // The export of that name with the type of Function, or null.
-  template <class Function>
-  Function* Find(const char* name) {
-    // Through the generic function pointer type, which any function pointer converts to and
-    // back from.
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(Address(name)));
-  }
-
- private:
-  FARPROC Address(const char* name);
-
-  const char* fileName_;
-  HMODULE module_ = nullptr;
-};
+#include "win32/late_library.h"
 
 // The two DLLs. A test may give either another file name (one that does not exist) and put it
 // back afterwards.

@@ -4,6 +4,7 @@
 #include "clock/refresh_timers.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/late_libraries.h"
+#include "dialogs/named_controls.h"
 #include "dialogs/page_keys.h"
 #include "dialogs/setting_keys.h"
 #include "dialogs/setting_pages.h"
@@ -231,7 +232,9 @@ constexpr DialogBehaviour<SettingBox> kSettingBox{
 HWND CreatePage(int index, HWND dialog) {
   if (index < 0 || index >= kPageCount) return nullptr;
   const PageEntry& page = kPages[index];
-  return CreateDialogParamA(ModuleInstance, page.Template, dialog, page.Procedure, 0);
+  HWND created = CreateDialogParamA(ModuleInstance, page.Template, dialog, page.Procedure, 0);
+  if (created != nullptr) NameControls(created);
+  return created;
 }
 
 INT_PTR CALLBACK SettingBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

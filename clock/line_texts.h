@@ -1,0 +1,26 @@
+#pragma once
+// What a screen reader is told of each clock line: its label as a name and its date and time
+// as a value, built by the same functions that draw them, so the two can never disagree. The
+// blanks that pad the drawn texts (they cover a longer text drawn before) are left off. Japanese
+// texts stay Shift-JIS bytes; lengths count bytes.
+#include <cstddef>
+#include <cstdint>
+
+#include "clock/clock_labels.h"
+#include "core/clock_ticks.h"
+#include "core/date_text.h"
+
+enum class ClockLine { ThisComputer = 1, OtherParty = 2 };
+
+// A date text and a time text, joined.
+constexpr std::size_t kLineValueSize = 2 * kClockTextSize;
+
+// «Spaceship - (this computer)» or «Earth - (time:70710.70%)», as the face labels the line,
+// whether or not the window is tall enough to show the label. Returns the length.
+std::size_t LineName(char (&text)[kLabelTextSize], ClockLine line, std::uint32_t baseFrame,
+                     std::uint32_t language, double timeRate);
+
+// «2024 2/29 Thu PM 1:45:30»: the line's date text followed by its time text, as they meet at
+// the face's split point. rate is the one the face formats the line with. Returns the length.
+std::size_t LineValue(char (&text)[kLineValueSize], ClockDate date, double rate,
+                      std::uint32_t timeFormat, std::uint32_t language);

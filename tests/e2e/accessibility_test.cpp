@@ -1,0 +1,302 @@
+// What a screen reader learns of the clock and its dialogs: the face as two clocks with their
+// labels and times, and a name for every control that takes the focus, read through the
+// platform's accessibility interface from this process, as a reader reads it.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/accessible.h"
+#include "tests/e2e/dialogs.h"
+#include "tests/e2e/fixture.h"
+#include "tests/e2e/page_fixture.h"
+
+namespace e2e {
+namespace {
+
+constexpr LONG kLine1 = 1;
+constexpr LONG kLine2 = 2;
+
+// The date text of TimeFormat 3 (weekday, no leading zeros) for a local day, as the face shows
+// it once its padding is left off.
+std::wstring DateText(const SYSTEMTIME& day, int language) {
+  static const wchar_t* const kWeekdays[2][7] = {
+      {L"Sun", L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat"},
+      {L"日", L"月", L"火", L"水", L"木", L"金", L"土"}};
+  return std::to_wstring(day.wYear) + L" " + std::to_wstring(day.wMonth) + L"/" +
+         std::to_wstring(day.wDay) + L" " + kWeekdays[language][day.wDayOfWeek];
+}
+
+StoredSettings Numbers(std::map<std::wstring, DWORD> numbers) {
+  StoredSettings settings;
+  settings.numbers = std::move(numbers);
+  return settings;
+}
+
+RECT ClientOnScreen(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return client;
+}
+
+class AccessibleClockTest : public ZelvaneTest {
+ protected:
+  ComApartment apartment_;
+};
+
+// Whether a process has loaded a module of that file name (any case).
+bool HasLoaded(HANDLE process, const wchar_t* fileName) {
+  HMODULE modules[512];
+  DWORD needed = 0;
+  if (!EnumProcessModules(process, modules, sizeof modules, &needed)) return false;
+  const DWORD count = std::min<DWORD>(needed, sizeof modules) / sizeof(HMODULE);
+  for (DWORD i = 0; i < count; ++i) {
+    wchar_t name[MAX_PATH] = {};
+    if (GetModuleBaseNameW(process, modules[i], name, MAX_PATH) != 0 &&
+        lstrcmpiW(name, fileName) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(AccessibleClockTest, TheAccessibilityDllsComeWithTheFirstQuestion) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  ASSERT_TRUE(HasLoaded(app_.Handle(), L"user32.dll")) << "no module list";
+  for (const wchar_t* dll : {L"oleacc.dll", L"oleaut32.dll"}) {
+    EXPECT_FALSE(HasLoaded(app_.Handle(), dll)) << "before any question";
+  }
+  const ClientObject face(clock);
+  ASSERT_TRUE(face.Valid());
+  EXPECT_EQ(face.ChildCount(), 2);
+  for (const wchar_t* dll : {L"oleacc.dll", L"oleaut32.dll"}) {
+    EXPECT_TRUE(HasLoaded(app_.Handle(), dll)) << "once asked";
+  }
+}
+
+struct FaceCase {
+  const char* name;
+  DWORD base;
+  DWORD language;
+  DWORD width, height;  // 700 x 60 is too low for the face to draw its labels
+  const wchar_t* line1Name;
+  const wchar_t* line2Name;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AccessibleFaceTest : public AccessibleClockTest,
+                           public testing::WithParamInterface<FaceCase> {};
+
+TEST_P(AccessibleFaceTest, TwoClocksNamedByTheirLabelsShowTheirTimes) {
+  const FaceCase& c = GetParam();
+  HWND clock = StartWith(Numbers({{L"XPosi", 20},
+                                  {L"YPosi", 20},
+                                  {L"XSize", c.width},
+                                  {L"YSize", c.height},
+                                  {L"TimeFormat", 3},
+                                  {L"BASE", c.base},
+                                  {L"Language", c.language}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+
+  SYSTEMTIME before{};
+  GetLocalTime(&before);
+  const ClientObject face(clock);
+  ASSERT_TRUE(face.Valid());
+  EXPECT_EQ(face.ChildCount(), 2);
+  EXPECT_EQ(face.Role(), ROLE_SYSTEM_CLIENT);
+  EXPECT_EQ(face.Role(kLine1), ROLE_SYSTEM_CLOCK);
+  EXPECT_EQ(face.Role(kLine2), ROLE_SYSTEM_CLOCK);
+  EXPECT_EQ(face.Name(kLine1), c.line1Name);
+  EXPECT_EQ(face.Name(kLine2), c.line2Name);
+  EXPECT_FALSE(face.Name(3).has_value());
+
+  const std::wstring value1 = face.Value(kLine1).value_or(L"");
+  SYSTEMTIME after{};
+  GetLocalTime(&after);
+  // The day may turn between the two readings.
+  const std::wstring day1 = DateText(before, static_cast<int>(c.language)) + L" ";
+  const std::wstring day2 = DateText(after, static_cast<int>(c.language)) + L" ";
+  EXPECT_TRUE(value1.rfind(day1, 0) == 0 || value1.rfind(day2, 0) == 0)
+      << "line 1 reads \"" << std::string(value1.begin(), value1.end()) << "\"";
+  const std::wstring value2 = face.Value(kLine2).value_or(L"");
+  EXPECT_NE(value2.find(L':'), std::wstring::npos);
+  EXPECT_NE(value2.front(), L' ');
+  EXPECT_NE(value2.back(), L' ');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, AccessibleFaceTest,
+    testing::Values(FaceCase{"OnTheSpaceship", 1, 0, 344, 140, L"Spaceship - (this computer)",
+                             L"Earth - (time:70710.70%)"},
+                    FaceCase{"OnEarth", 0, 0, 344, 140, L"Earth - (this computer)",
+                             L"Spaceship - (time:0.14142132%)"},
+                    FaceCase{"Japanese", 1, 1, 344, 140, L"宇宙船 - (このコンピュータ)",
+                             L"地球 - (時間:70710.70%)"},
+                    FaceCase{"TooLowForLabels", 1, 0, 700, 60, L"Spaceship - (this computer)",
+                             L"Earth - (time:70710.70%)"}),
+    [](const testing::TestParamInfo<FaceCase>& param) { return param.param.name; });
+
+TEST_F(AccessibleClockTest, EachLineLiesInTheClientAreaAndTheLinesFollowEachOther) {
+  HWND clock =
+      StartWith(Numbers({{L"XPosi", 30}, {L"YPosi", 40}, {L"XSize", 344}, {L"YSize", 140}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const ClientObject face(clock);
+  ASSERT_TRUE(face.Valid());
+  const RECT client = ClientOnScreen(clock);
+  const std::optional<RECT> line1 = face.Location(kLine1);
+  const std::optional<RECT> line2 = face.Location(kLine2);
+  ASSERT_TRUE(line1 && line2);
+  for (const RECT& line : {*line1, *line2}) {
+    EXPECT_EQ(line.left, client.left);
+    EXPECT_EQ(line.right, client.right);
+    EXPECT_GT(line.bottom, line.top);
+    EXPECT_GE(line.top, client.top);
+    EXPECT_LE(line.bottom, client.bottom);
+  }
+  // Line 1 ends at the middle, line 2 begins below the second label.
+  const LONG middle = (client.top + client.bottom) / 2;
+  EXPECT_NEAR(line1->bottom, middle, 1);
+  EXPECT_GT(line2->top, line1->bottom);
+
+  EXPECT_EQ(face.Navigate(NAVDIR_FIRSTCHILD), kLine1);
+  EXPECT_EQ(face.Navigate(NAVDIR_NEXT, kLine1), kLine2);
+  EXPECT_EQ(face.Navigate(NAVDIR_PREVIOUS, kLine2), kLine1);
+  EXPECT_EQ(face.Navigate(NAVDIR_LASTCHILD), kLine2);
+  EXPECT_FALSE(face.Navigate(NAVDIR_NEXT, kLine2).has_value());
+}
+
+// What a reader speaks for a control: its name, and the text it shows when that is the name.
+struct NamedControl {
+  int id;
+  const wchar_t* name;  // null: the control's own text, without its padding
+};
+
+struct PageNames {
+  const char* name;
+  Tab tab;
+  std::vector<NamedControl> controls;
+};
+
+// Windows of these classes can take the focus; statics and group boxes cannot.
+bool TakesFocus(HWND control) {
+  wchar_t className[64] = {};
+  GetClassNameW(control, className, 64);
+  const std::wstring kind = className;
+  if (kind == L"Button") return (Style(control) & BS_TYPEMASK) != BS_GROUPBOX;
+  return kind == L"Edit" || kind == L"ScrollBar" || kind == L"msctls_updown32" ||
+         kind == L"ListBox" || kind == L"ComboBox" || kind == L"SysTabControl32";
+}
+
+// A field's text as a reader hears it: each run of blanks one blank, none at either end.
+std::wstring WithoutPadding(const std::wstring& text) {
+  std::wstring spoken;
+  for (const wchar_t c : text) {
+    if (c != L' ') {
+      spoken += c;
+    } else if (!spoken.empty() && spoken.back() != L' ') {
+      spoken += c;
+    }
+  }
+  if (!spoken.empty() && spoken.back() == L' ') spoken.pop_back();
+  return spoken;
+}
+
+std::string Narrow(const std::wstring& text) {
+  return std::string(text.begin(), text.end());
+}
+
+const PageNames kPageNames[] = {
+    {"Base", Tab::This, {{IDC_BASE_EARTH, L"<Earth>"}, {IDC_BASE_SPACESHIP, L"<Spaceship>"}}},
+    {"Speed",
+     Tab::Speed,
+     {{IDC_SPEED_METRIC, nullptr},
+      {IDC_SPEED_COARSE, L"Spaceship Speed"},
+      {IDC_SPEED_PERCENT, nullptr},
+      {IDC_SPEED_FINE, L"Spaceship Speed"},
+      {IDC_SPEED_RATE, nullptr}}},
+    {"StartTime",
+     Tab::Start,
+     {{IDC_START_YEAR, L"year"},
+      {IDC_START_MONTH, L"morth"},
+      {IDC_START_DAY, L"day"},
+      {IDC_START_HOUR, L"hour"},
+      {IDC_START_MINUTE, L"min"},
+      {IDC_START_SECOND, L"sec"},
+      {IDC_START_TICK, L"100 micron sec"},
+      {IDC_START_NOW, L"Computer time"},
+      {IDC_START_TEXT, nullptr}}},
+    {"Colour",
+     Tab::Color,
+     {{IDC_COLOUR_TARGETS, L"Select:"},
+      {IDC_COLOUR_RED, L"Red"},
+      {IDC_COLOUR_GREEN, L"Green"},
+      {IDC_COLOUR_BLUE, L"Blue"},
+      {IDC_COLOUR_PICK, L"Pick up color"}}},
+    {"Font",
+     Tab::Font,
+     {{IDC_FONT_FACES, L"Font:"},
+      {IDC_FONT_UNDERLINE, L"Underline"},
+      {IDC_FONT_ITALIC, L"Itaric"},
+      {IDC_FONT_BOLD, L"Bold"},
+      {IDC_FONT_SIZE, L"Size"},
+      {IDC_FORMAT_12HOUR, L"12hour (AM/PM)"},
+      {IDC_FORMAT_WEEKDAY, L"week"},
+      {IDC_FORMAT_JAPANESE, L"Japanese"},
+      {IDC_FORMAT_ZEROS, L"ADD 0"}}},
+};
+
+class ControlNamesTest : public SettingsPageTest {
+ protected:
+  ComApartment apartment_;
+};
+
+TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
+  ASSERT_TRUE(StartWith({}));
+  HWND about = OpenDialog(Clock(), IDM_ABOUT);
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(ClientObject(GetDlgItem(about, IDOK)).Name(), L"OK");
+  PostMessageW(about, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
+
+  ASSERT_TRUE(Reopen(Tab::This));
+  EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDOK)).Name(), L"OK");
+  EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDCANCEL)).Name(), L"Cancel");
+  for (const PageNames& page : kPageNames) {
+    ASSERT_TRUE(SelectTab(dialog_, page.tab)) << page.name;
+    for (const NamedControl& named : page.controls) {
+      HWND control = Item(named.id);
+      ASSERT_NE(control, nullptr) << page.name << " control " << named.id;
+      const std::wstring expected =
+          named.name != nullptr ? named.name : WithoutPadding(ControlText(control));
+      EXPECT_FALSE(expected.empty()) << page.name << " control " << named.id;
+      EXPECT_EQ(ClientObject(control).Name(), expected) << page.name << " control " << named.id;
+    }
+    // And none is left out.
+    for (HWND control = GetWindow(CurrentPage(dialog_), GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+      if (!TakesFocus(control)) continue;
+      const int id = GetDlgCtrlID(control);
+      const bool listed = std::any_of(page.controls.begin(), page.controls.end(),
+                                      [&](const NamedControl& named) { return named.id == id; });
+      EXPECT_TRUE(listed) << page.name << " control " << id << " named \""
+                          << Narrow(ClientObject(control).Name().value_or(L"")) << "\"";
+    }
+  }
+  ASSERT_TRUE(CloseWith(IDCANCEL));
+}
+
+}  // namespace
+}  // namespace e2e
