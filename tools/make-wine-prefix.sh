@@ -109,10 +109,13 @@ managed=N
   echo '[HKEY_CURRENT_USER\Control Panel\Desktop]'
   printf '"LogPixels"=dword:%08x\n' "$dpi"
   echo
-  # A program that crashes must end at once, its backtrace on its error output: Wine's debugger
-  # would otherwise show a crash dialog and wait, on a virtual display, for nobody to close it.
-  echo '[HKEY_CURRENT_USER\Software\Wine\WineDbg]'
-  echo '"ShowCrashDialog"=dword:00000000'
+  # A program that crashes must end at once, with the fault's code as its exit status. Wine's
+  # debugger would show a crash dialog and wait, on a virtual display, for nobody to close it;
+  # without its dialog it ends the program itself, and under load then sometimes with status 0,
+  # which a test runner takes for a pass. With no debugger named, Wine starts none, and the
+  # program ends as Windows ends it, by its fault (its address is still printed).
+  echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]'
+  echo '"Debugger"=""'
   echo
   # The clock's default face, Arial, is not part of Wine; Liberation Sans has its metrics.
   echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
