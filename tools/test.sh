@@ -26,8 +26,14 @@ fail_with() {
   echo "$2; its whole output is in $1" >&2
   exit 1
 }
+# The jobs that run beside the foreground start in process groups of their own (setsid), so that
+# a failure, Ctrl-C or a kill of this script ends them with all their children.
 background=()
-trap 'for pid in ${background[@]+"${background[@]}"}; do kill "$pid" 2>/dev/null || true; done' EXIT
+stop_background() {
+  for pid in ${background[@]+"${background[@]}"}; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+}
+trap stop_background EXIT
+trap 'exit 130' INT TERM
 
 since=$(date +%s)
 "$root/tools/setup.sh"
@@ -49,8 +55,7 @@ done_phase "configure" "$since"
 
 # The Wine prefix boots while the Windows target builds: it needs nothing of the build.
 prefix_log="$build/win32/make-wine-prefix.log"
-WINEPREFIX="$build/win32/wineprefix" "$root/tools/make-wine-prefix.sh" "$build/win32/wineprefix" \
-  >"$prefix_log" 2>&1 &
+setsid "$root/tools/make-wine-prefix.sh" "$build/win32/wineprefix" >"$prefix_log" 2>&1 &
 prefix_pid=$!
 background+=("$prefix_pid")
 
@@ -68,7 +73,7 @@ done_phase "wine prefix (booted during the build)" "$since"
 
 wine_since=$(date +%s)
 wine_log="$build/win32/test-run.log"
-"$root/tools/wine-session.sh" "$build/win32" \
+setsid "$root/tools/wine-session.sh" "$build/win32" \
   ctest --test-dir "$build/win32" -j "$wine_jobs" --output-on-failure >"$wine_log" 2>&1 &
 wine_pid=$!
 background+=("$wine_pid")
