@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "clock/clock_window.h"
 #include "clock/paint_clock.h"
 #include "clock/refresh_timers.h"
 #include "clock/title_text.h"
@@ -60,12 +61,12 @@ void OnDisplayChange(HWND window, LPARAM lParam) {
 }
 
 void OnTimer(HWND window, WPARAM timerId) {
-  if (timerId == kThisComputerTimer) PaintClock(window, 0, kThisComputerLine);
-  if (timerId == kOtherPartyTimer) PaintClock(window, 0, kOtherPartyLine);
+  if (timerId == kThisComputerTimer) PaintClock(window, PaintReason::Timer, kThisComputerLine);
+  if (timerId == kOtherPartyTimer) PaintClock(window, PaintReason::Timer, kOtherPartyLine);
 }
 
 void ToggleTopWindow(HWND window) {
-  Settings.TopWindow ^= 1;
+  Toggle(Settings.TopWindow);
   SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
 }
 
@@ -75,7 +76,7 @@ void SetModeStyle(HWND window) {
 }
 
 void ToggleNonTitle(HWND window) {
-  Settings.NonTitle ^= 1;
+  Toggle(Settings.NonTitle);
   SetModeStyle(window);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kRestackFlags);
   // The style value lacks WS_VISIBLE.
@@ -190,7 +191,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       OnMoveOrSize(window);
       return 0;
     case WM_PAINT:
-      PaintClock(window, 1, kBothLines);
+      PaintClock(window, PaintReason::Message, kBothLines);
       return 0;
     case WM_PRINTCLIENT:
       PrintClock(window, reinterpret_cast<HDC>(wParam), lParam);

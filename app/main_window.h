@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "clock/clock_window.h"
-
 constexpr const char* kPopupMenuName = "PopMenu";
 
 // Registers the class "Zelvane" with MainWindowProc; the result is not examined, a failure

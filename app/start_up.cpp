@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_window.h"
+#include "clock/clock_window.h"
 #include "clock/paint_clock.h"
 #include "clock/placement.h"
 #include "clock/refresh_timers.h"

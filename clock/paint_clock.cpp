@@ -125,11 +125,11 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
   if ((lines & kOtherPartyLine) != 0) DrawOtherPartyLine(dc, layout, drawLabels, times);
 }
 
-void PaintClock(HWND window, std::uint16_t fromPaintMessage, unsigned lines) {
+void PaintClock(HWND window, PaintReason reason, unsigned lines) {
   const ClockFaceTimes times = ReadClockFaceTimes();
   RECT client{};
   GetClientRect(window, &client);
-  if (fromPaintMessage != 0) {
+  if (reason == PaintReason::Message) {
     const PaintContext dc(window);
     if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, true, times);
   } else {

@@ -2,8 +2,6 @@
 // The clock face: both clock lines of the window and, on full repaints, their labels.
 #include <windows.h>
 
-#include <cstdint>
-
 #include "core/clock_ticks.h"
 
 // Bits of the lines argument.
@@ -33,9 +31,12 @@ ClockFaceTimes ReadClockFaceTimes();
 void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
                    const ClockFaceTimes& times);
 
-// Repaints the chosen lines of window: with labels and the context of BeginPaint when
-// fromPaintMessage is not 0, else without labels through GetDC.
-void PaintClock(HWND window, std::uint16_t fromPaintMessage, unsigned lines);
+// What asks for a repaint: a WM_PAINT, answered with labels through BeginPaint, or a refresh
+// timer, answered without labels through GetDC.
+enum class PaintReason { Message, Timer };
+
+// Repaints the chosen lines of window, as the reason asks.
+void PaintClock(HWND window, PaintReason reason, unsigned lines);
 
 // WM_PRINTCLIENT: the whole face with labels into dc, on the background when asked to erase.
 void PrintClock(HWND window, HDC dc, LPARAM options);

@@ -29,11 +29,12 @@ constexpr std::int64_t SpanMiddle(std::int32_t start, std::int32_t length) {
 // Corrects XPosi, YPosi, XSize and YSize of settings in place for the monitor that holds the
 // stored window (the one the platform finds nearest to it). A window may hang off the
 // monitor's left edge by up to half its width but never off its top; the minimum size is
-// enforced after the positions, which therefore use the stored sizes. A window more than twice
-// as wide or as tall as the monitor, which the right or bottom rule would push past the left
-// or top edge, keeps the left and top rules instead: that edge stays at the margin, and the
-// window's middle lies beyond the monitor. Defined for every stored value: sums are taken in
-// 64 bits and the results kept within 32.
+// enforced after the positions, which therefore use the stored sizes. In order: a middle left
+// of the monitor puts the left edge 3 px inside it, a top above it puts the top 3 px inside, a
+// middle right of it puts the right edge 3 px inside, a middle below it puts the bottom 3 px
+// inside (a window more than twice the monitor's size thus ends past its left or top edge), then
+// the size is at least 50 x 25. Defined for every stored value: sums are taken in 64 bits and
+// the results kept within 32.
 void ClampPlacement(ClockSettings& settings, MonitorArea monitor);
 
 // The rule on the one screen of a single-monitor system.

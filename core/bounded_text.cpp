@@ -14,7 +14,7 @@ void BoundedText::Put(char byte) {
   buffer_[length_] = '\0';
 }
 
-// At least `digits` digits, zeros first.
+// At least `digits` digits (at most 255), zeros first.
 void BoundedText::PutDigits(std::uint64_t magnitude, int digits) {
   char reversed[kMostDigits];
   int count = 0;
@@ -31,15 +31,16 @@ BoundedText& BoundedText::Append(const char* text) {
   return *this;
 }
 
-BoundedText& BoundedText::AppendNumber(std::int64_t value, int width) {
+BoundedText& BoundedText::AppendNumber(std::int64_t value, FieldWidth width) {
   if (value >= 0) return AppendUnsigned(static_cast<std::uint64_t>(value), width);
   Put('-');
-  // The magnitude in unsigned arithmetic, where even the most negative value has one.
-  PutDigits(0 - static_cast<std::uint64_t>(value), width - 1);
+  // The magnitude in unsigned arithmetic, where even the most negative value has one. The sign
+  // takes one character of the width (-1..254 digits left, never less).
+  PutDigits(0 - static_cast<std::uint64_t>(value), width.Count() - 1);
   return *this;
 }
 
-BoundedText& BoundedText::AppendUnsigned(std::uint64_t value, int width) {
-  PutDigits(value, width);
+BoundedText& BoundedText::AppendUnsigned(std::uint64_t value, FieldWidth width) {
+  PutDigits(value, width.Count());
   return *this;
 }

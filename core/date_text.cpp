@@ -59,7 +59,7 @@ void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint1
 
   // Years print unsigned: a 32-bit year of up to ten digits still fits, as do 16-bit fields of
   // five digits each (at most 31 bytes).
-  const int padded = leadingZeros ? 2 : 1;
+  const FieldWidth padded = leadingZeros ? FieldWidth(2) : FieldWidth(1);
   BoundedText dateLine(dateText, kClockTextSize);
   dateLine.Append("    ")
       .AppendUnsigned(static_cast<std::uint32_t>(date.Year))

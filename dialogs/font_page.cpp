@@ -98,10 +98,6 @@ void CopySelectedFace(HWND page) {
   std::memcpy(Settings.FontName, face, sizeof face);
 }
 
-void Toggle(std::uint16_t& flag) {
-  flag = static_cast<std::uint16_t>(flag ^ 1u);
-}
-
 // The settings are toggled, not read back from the check boxes: each click toggles both the
 // automatic check box and its setting, so the two stay in step.
 INT_PTR OnCommand(HWND page, FontPage&, WORD control, WORD) {
@@ -128,7 +124,7 @@ INT_PTR OnCommand(HWND page, FontPage&, WORD control, WORD) {
       Settings.TimeFormat ^= kLeadingZeros;
       break;
     case IDC_FORMAT_JAPANESE:
-      Settings.Language ^= 1u;
+      Toggle(Settings.Language);
       break;
     default:
       return FALSE;

@@ -8,9 +8,10 @@
 #include "dialogs/scroll_code.h"
 
 // The size after a scroll code of the size bar, or none for a code that changes nothing (the
-// thumb codes, SB_TOP, SB_BOTTOM, SB_ENDSCROLL). Up adds one, down takes one away, within
-// 0..32. A stored size outside that range (the store keeps -32..32) is stepped from the size
-// the clock draws for it, the nearest of 0 and 32, so the first step shows on the clock.
+// thumb codes, SB_TOP, SB_BOTTOM, SB_ENDSCROLL). The size is taken as an unsigned 16-bit
+// number: up adds one but goes no higher than 32, down takes one away but goes no lower than
+// 0. So a negative size from the store (-5, held as 65531) goes up to 32 at once and down
+// by one (to -6), as its 16 bits say.
 std::optional<std::int16_t> FontSizeStep(ScrollCode code, std::int16_t fontSize);
 
 // What the platform's font enumeration says of one family.

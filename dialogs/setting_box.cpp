@@ -4,6 +4,7 @@
 #include "clock/refresh_timers.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/late_libraries.h"
+#include "dialogs/page_keys.h"
 #include "dialogs/setting_keys.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
@@ -129,7 +130,7 @@ void OnInit(HWND dialog, SettingBox& box) {
   box.ButtonFont = MakeDialogFont(dialog, kBoldVariant);
   SetControlsFont(dialog, box.ButtonFont, {IDOK, IDCANCEL});
   SetProgramIcon(dialog);
-  box.Keys.Install(dialog);
+  box.Keys.Install(dialog, box.Tabs);
 }
 
 // The page of the tab selected on the strip replaces the one on show, and the tab is
@@ -145,9 +146,10 @@ void OnTabSelected(HWND dialog, SettingBox& box) {
 // had it, so that its arrow keys go on from there; any other focus goes to the first control of
 // the new page, as a focus inside the old page went with it. (The platform may already have put
 // it there as the page opened.)
-void ShowPageFromKeyboard(HWND dialog, SettingBox& box, WPARAM tab) {
+void ShowPageFromKeyboard(HWND dialog, SettingBox& box, const PageMove& move) {
   const bool onStrip = GetFocus() == box.Tabs;
-  SendMessageA(box.Tabs, TCM_SETCURSEL, tab, 0);
+  const auto shown = static_cast<int>(SendMessageA(box.Tabs, TCM_GETCURSEL, 0, 0));
+  SendMessageA(box.Tabs, TCM_SETCURSEL, static_cast<WPARAM>(MovedPage(shown, move, kPageCount)), 0);
   OnTabSelected(dialog, box);
   if (onStrip) {
     MoveFocusTo(box.Tabs);
@@ -205,8 +207,8 @@ INT_PTR OnMessage(HWND dialog, SettingBox& box, UINT message, WPARAM wParam, LPA
         OnTabSelected(dialog, box);
       }
       return FALSE;
-    case kShowPageMessage:
-      ShowPageFromKeyboard(dialog, box, wParam);
+    case kPageMoveMessage:
+      ShowPageFromKeyboard(dialog, box, *reinterpret_cast<const PageMove*>(lParam));
       return TRUE;
     case WM_DROPFILES:
       OnDropFiles(box, wParam, lParam);

@@ -6,8 +6,6 @@
 #include <cstdint>
 
 #include "dialogs/page_keys.h"
-#include "dialogs/setting_box.h"
-#include "resources/resource_ids.h"
 
 static_assert(static_cast<int>(PageKey::Tab) == VK_TAB &&
               static_cast<int>(PageKey::PageUp) == VK_PRIOR &&
@@ -16,8 +14,9 @@ static_assert(static_cast<int>(PageKey::Tab) == VK_TAB &&
               static_cast<int>(PageKey::Right) == VK_RIGHT);
 
 namespace {
-// The dialog whose keys the filter answers.
+// The dialog whose keys the filter answers, and its tab strip.
 HWND KeyboardDialog = nullptr;
+HWND KeyboardTabs = nullptr;
 
 bool HeldDown(int key) {
   return GetKeyState(key) < 0;
@@ -48,16 +47,13 @@ bool AnswerDialogKey(HWND dialog, MSG& message) {
     DispatchMessageA(&message);
     return true;
   }
-  const HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
   const PageMove move = PageMoveFor({.Key = key,
                                      .Control = HeldDown(VK_CONTROL),
                                      .Shift = HeldDown(VK_SHIFT),
                                      .Alt = HeldDown(VK_MENU),
-                                     .OnTabStrip = message.hwnd == tabs});
+                                     .OnTabStrip = message.hwnd == KeyboardTabs});
   if (move.Step == 0) return false;
-  const auto shown = static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
-  SendMessageA(dialog, kShowPageMessage, static_cast<WPARAM>(MovedPage(shown, move, kPageCount)),
-               0);
+  SendMessageA(dialog, kPageMoveMessage, 0, reinterpret_cast<LPARAM>(&move));
   return true;
 }
 
@@ -71,11 +67,15 @@ LRESULT CALLBACK FilterDialogKeys(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 DialogKeyFilter::~DialogKeyFilter() {
-  if (KeyboardDialog == dialog_) KeyboardDialog = nullptr;
+  if (KeyboardDialog == dialog_) {
+    KeyboardDialog = nullptr;
+    KeyboardTabs = nullptr;
+  }
 }
 
-void DialogKeyFilter::Install(HWND dialog) {
+void DialogKeyFilter::Install(HWND dialog, HWND tabStrip) {
   hook_.Reset(SetWindowsHookExA(WH_MSGFILTER, FilterDialogKeys, nullptr, GetCurrentThreadId()));
   dialog_ = dialog;
   KeyboardDialog = dialog;
+  KeyboardTabs = tabStrip;
 }

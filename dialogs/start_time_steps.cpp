@@ -1,6 +1,5 @@
 #include "dialogs/start_time_steps.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -38,13 +37,10 @@ int StepDirection(ScrollCode code) {
 }
 
 ClockTicks SteppedStartTime(ClockTicks start, ClockTicks delta, ClockTicks now) {
-  const ClockTicks latest = std::max<ClockTicks>(now, 0);
   // A sum beyond 64 bits lies beyond a bound, on the side the step went.
   const std::optional<ClockTicks> landing = CheckedSum(start, delta);
-  if (!landing) return start;
-  if (*landing >= 0 && *landing <= latest) return *landing;
-  const bool towardTheBounds = (start > latest && delta < 0) || (start < 0 && delta > 0);
-  return towardTheBounds ? std::clamp(*landing, ClockTicks{0}, latest) : start;
+  if (!landing || *landing < 0 || *landing > now) return start;
+  return *landing;
 }
 
 void FormatStartTimeText(char (&text)[kStartTimeTextSize], ClockTicks start,

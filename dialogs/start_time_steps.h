@@ -30,12 +30,10 @@ ClockTicks BarStep(int bar);
 int StepDirection(ScrollCode code);
 
 // The start time after a step of delta ticks, where now is the present as the clock window's
-// latest repaint read it. The start stays within tick 0 and now (0 when now is negative):
-// - from a start within them, a step that lands within them moves it, any other changes
-//   nothing, ends included (0 and now are accepted);
-// - from a start outside them (a stored value: after the present, or before tick 0), a step
-//   toward them moves it into them, to where it lands or, if it falls short (or passes over
-//   them), to the bound it reaches first; a step away from them changes nothing.
+// latest repaint read it: where the step lands, if that lies within tick 0 and now (both
+// accepted), else the start unchanged. So from a stored start after the present only a down
+// step that lands at or before it moves the start, and from one before tick 0 only an up step
+// that lands at or after 0; before the first repaint, or with now before tick 0, nothing moves.
 // The sum is checked, so no start time and no delta overflows.
 ClockTicks SteppedStartTime(ClockTicks start, ClockTicks delta, ClockTicks now);
 

@@ -30,5 +30,11 @@ struct ClockSettings {
   ClockTicks StartTime = 0;  // stored as StartTime (low half) and StartTime2 (high half)
 };
 
+// Switches an on/off setting (0 or 1) by exclusive-or with 1, the one way each is switched.
+template <typename OnOff>
+constexpr void Toggle(OnOff& value) {
+  value = static_cast<OnOff>(value ^ 1u);
+}
+
 // The live record of the running program.
 extern ClockSettings Settings;

@@ -27,18 +27,11 @@ std::uint32_t AsStored(std::int16_t field) {
   return static_cast<std::uint16_t>(field);
 }
 
-// The size as the remainder of the stored number by 33, with its sign. A negative size goes
-// out zero-extended (-5 as 65531), so a number in 32768..65535 is read as the 16-bit value it
-// was saved from: otherwise every save and load would turn -5 into 26.
+// The remainder of the stored 32-bit number, taken as signed, by 33: it truncates toward zero
+// and keeps the sign, so -32..32 (INT32_MIN % 33 is defined). A negative size goes out
+// zero-extended (-5 as 65531), and such a number comes back as its own remainder (26).
 std::int16_t FontSizeFromStore(std::uint32_t stored) {
-  constexpr std::uint32_t kSavedNegativeLow = 0x8000;
-  constexpr std::uint32_t kSavedNegativeHigh = 0xFFFF;
-  std::int32_t size = AsSigned(stored);
-  if (stored >= kSavedNegativeLow && stored <= kSavedNegativeHigh) {
-    size = static_cast<std::int16_t>(static_cast<std::uint16_t>(stored));
-  }
-  // The remainder truncates toward zero and keeps the sign; INT32_MIN % 33 is defined.
-  return static_cast<std::int16_t>(size % kFontSizeModulus);
+  return static_cast<std::int16_t>(AsSigned(stored) % kFontSizeModulus);
 }
 
 // Bytes before the first zero, or all of them when there is none.
@@ -74,12 +67,12 @@ void ReadStringRule(StoredBytes stored, std::string_view defaultText, std::span<
   std::fill(destination.begin() + static_cast<std::ptrdiff_t>(kept), destination.end(), '\0');
 }
 
-std::uint32_t EmptySettingsStore::ReadDword(const char*, std::uint32_t defaultValue) {
+std::uint32_t EmptySettingsStore::ReadNumber(const char*, std::uint32_t defaultValue) {
   return ReadDwordRule({}, defaultValue);
 }
 
-void EmptySettingsStore::ReadString(const char*, std::string_view defaultText,
-                                    std::span<char> destination) {
+void EmptySettingsStore::ReadText(const char*, std::string_view defaultText,
+                                  std::span<char> destination) {
   ReadStringRule({}, defaultText, destination);
 }
 
@@ -87,7 +80,7 @@ void LoadFields(SettingsReader& reader, ClockTicks now, ClockSettings& settings)
   const ClockSettings defaults{};
   settings = defaults;
   auto read = [&reader](const char* name, std::uint32_t defaultValue) {
-    return reader.ReadDword(name, defaultValue);
+    return reader.ReadNumber(name, defaultValue);
   };
   settings.XPosi = AsSigned(read("XPosi", AsStored(defaults.XPosi)));
   settings.YPosi = AsSigned(read("YPosi", AsStored(defaults.YPosi)));
@@ -99,7 +92,7 @@ void LoadFields(SettingsReader& reader, ClockTicks now, ClockSettings& settings)
   settings.Italic = Flag(read("Italic", defaults.Italic));
   settings.Underline = Flag(read("Underline", defaults.Underline));
   settings.Bold = Flag(read("Bold", defaults.Bold));
-  reader.ReadString("FontName", defaults.FontName, settings.FontName);
+  reader.ReadText("FontName", defaults.FontName, settings.FontName);
   settings.FontSize = FontSizeFromStore(read("FontSize", AsStored(defaults.FontSize)));
   settings.TopWindow = Flag(read("TopWindow", defaults.TopWindow));
   settings.NonTitle = Flag(read("NonTitle", defaults.NonTitle));
@@ -117,27 +110,27 @@ void LoadFields(SettingsReader& reader, ClockTicks now, ClockSettings& settings)
 }
 
 void StoreFields(const ClockSettings& settings, SettingsWriter& writer) {
-  writer.WriteDword("XPosi", AsStored(settings.XPosi));
-  writer.WriteDword("YPosi", AsStored(settings.YPosi));
-  writer.WriteDword("XSize", AsStored(settings.XSize));
-  writer.WriteDword("YSize", AsStored(settings.YSize));
-  writer.WriteDword("FontColor0", settings.FontColor0);
-  writer.WriteDword("FontColor1", settings.FontColor1);
-  writer.WriteDword("BackColor", settings.BackColor);
-  writer.WriteDword("Italic", settings.Italic);
-  writer.WriteDword("Underline", settings.Underline);
-  writer.WriteDword("Bold", settings.Bold);
+  writer.WriteNumber("XPosi", AsStored(settings.XPosi));
+  writer.WriteNumber("YPosi", AsStored(settings.YPosi));
+  writer.WriteNumber("XSize", AsStored(settings.XSize));
+  writer.WriteNumber("YSize", AsStored(settings.YSize));
+  writer.WriteNumber("FontColor0", settings.FontColor0);
+  writer.WriteNumber("FontColor1", settings.FontColor1);
+  writer.WriteNumber("BackColor", settings.BackColor);
+  writer.WriteNumber("Italic", settings.Italic);
+  writer.WriteNumber("Underline", settings.Underline);
+  writer.WriteNumber("Bold", settings.Bold);
   // Bounded by the field, in case a change left the name without its terminating zero.
-  writer.WriteString("FontName", std::string_view(settings.FontName,
-                                                  TextLength(settings.FontName, kFontNameSize)));
-  writer.WriteDword("FontSize", AsStored(settings.FontSize));
-  writer.WriteDword("TopWindow", settings.TopWindow);
-  writer.WriteDword("NonTitle", settings.NonTitle);
-  writer.WriteDword("TimeFormat", settings.TimeFormat);
-  writer.WriteDword("Language", settings.Language);
-  writer.WriteDword("Speed", AsStored(settings.Speed));
-  writer.WriteDword("BASE", settings.BASE);
+  writer.WriteText("FontName", std::string_view(settings.FontName,
+                                                TextLength(settings.FontName, kFontNameSize)));
+  writer.WriteNumber("FontSize", AsStored(settings.FontSize));
+  writer.WriteNumber("TopWindow", settings.TopWindow);
+  writer.WriteNumber("NonTitle", settings.NonTitle);
+  writer.WriteNumber("TimeFormat", settings.TimeFormat);
+  writer.WriteNumber("Language", settings.Language);
+  writer.WriteNumber("Speed", AsStored(settings.Speed));
+  writer.WriteNumber("BASE", settings.BASE);
   const auto start = static_cast<std::uint64_t>(settings.StartTime);
-  writer.WriteDword("StartTime", static_cast<std::uint32_t>(start));
-  writer.WriteDword("StartTime2", static_cast<std::uint32_t>(start >> 32));
+  writer.WriteNumber("StartTime", static_cast<std::uint32_t>(start));
+  writer.WriteNumber("StartTime2", static_cast<std::uint32_t>(start >> 32));
 }

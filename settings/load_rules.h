@@ -40,9 +40,9 @@ void ReadStringRule(StoredBytes stored, std::string_view defaultText, std::span<
 // The store seen one value at a time, in the order LoadFields asks for them.
 class SettingsReader {
  public:
-  virtual std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) = 0;
-  virtual void ReadString(const char* name, std::string_view defaultText,
-                          std::span<char> destination) = 0;
+  virtual std::uint32_t ReadNumber(const char* name, std::uint32_t defaultValue) = 0;
+  virtual void ReadText(const char* name, std::string_view defaultText,
+                        std::span<char> destination) = 0;
 
  protected:
   ~SettingsReader() = default;
@@ -51,15 +51,15 @@ class SettingsReader {
 // A store without the key: every value missing.
 class EmptySettingsStore final : public SettingsReader {
  public:
-  std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) override;
-  void ReadString(const char* name, std::string_view defaultText,
-                  std::span<char> destination) override;
+  std::uint32_t ReadNumber(const char* name, std::uint32_t defaultValue) override;
+  void ReadText(const char* name, std::string_view defaultText,
+                std::span<char> destination) override;
 };
 
 class SettingsWriter {
  public:
-  virtual void WriteDword(const char* name, std::uint32_t value) = 0;
-  virtual void WriteString(const char* name, std::string_view text) = 0;
+  virtual void WriteNumber(const char* name, std::uint32_t value) = 0;
+  virtual void WriteText(const char* name, std::string_view text) = 0;
 
  protected:
   ~SettingsWriter() = default;

@@ -1,12 +1,12 @@
 #include "settings/settings_store.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/bounded_text.h"
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
 #include "settings/load_rules.h"
+#include "settings/registry_key.h"
 
 namespace {
 
@@ -16,56 +16,39 @@ void FormatKeyPath(char (&path)[kKeyPathSize]) {
   BoundedText(path, sizeof path).Append(kSettingsKeyParent).Append("\\").Append(kSettingsKeyName);
 }
 
-// The one owner of the open settings key; closes it when it goes out of scope.
-class SettingsKey {
- public:
-  static SettingsKey Open() {
-    char path[kKeyPathSize];
-    FormatKeyPath(path);
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
-      key = nullptr;
-    }
-    return SettingsKey(key);
+// The settings key if it can be opened, or none (the first run, or any error).
+OwnedKey OpenSettingsKey() {
+  char path[kKeyPathSize];
+  FormatKeyPath(path);
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
+    return OwnedKey();
   }
+  return OwnedKey(key);
+}
 
-  static SettingsKey Create() {
-    char path[kKeyPathSize];
-    FormatKeyPath(path);
-    HKEY key = nullptr;
-    DWORD disposition = 0;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, &key, &disposition) != ERROR_SUCCESS) {
-      key = nullptr;
-    }
-    return SettingsKey(key);
+// The settings key, created if need be, or none when it can be neither opened nor created.
+OwnedKey CreateSettingsKey() {
+  char path[kKeyPathSize];
+  FormatKeyPath(path);
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                      nullptr, &key, &disposition) != ERROR_SUCCESS) {
+    return OwnedKey();
   }
-
-  SettingsKey(SettingsKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
-  SettingsKey(const SettingsKey&) = delete;
-  SettingsKey& operator=(const SettingsKey&) = delete;
-  SettingsKey& operator=(SettingsKey&&) = delete;
-  ~SettingsKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-
-  explicit operator bool() const { return key_ != nullptr; }
-  HKEY Get() const { return key_; }
-
- private:
-  explicit SettingsKey(HKEY key) : key_(key) {}
-  HKEY key_;
-};
+  return OwnedKey(key);
+}
 
 class RegistryReader final : public SettingsReader {
  public:
   explicit RegistryReader(HKEY key) : key_(key) {}
-  std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) override {
-    return ::ReadDword(key_, name, defaultValue);
+  std::uint32_t ReadNumber(const char* name, std::uint32_t defaultValue) override {
+    return ReadDword(key_, name, defaultValue);
   }
-  void ReadString(const char* name, std::string_view defaultText,
-                  std::span<char> destination) override {
-    ::ReadString(key_, name, defaultText, destination);
+  void ReadText(const char* name, std::string_view defaultText,
+                std::span<char> destination) override {
+    ReadString(key_, name, defaultText, destination);
   }
 
  private:
@@ -75,11 +58,11 @@ class RegistryReader final : public SettingsReader {
 class RegistryWriter final : public SettingsWriter {
  public:
   explicit RegistryWriter(HKEY key) : key_(key) {}
-  void WriteDword(const char* name, std::uint32_t value) override {
-    ::WriteDword(key_, name, value);
+  void WriteNumber(const char* name, std::uint32_t value) override {
+    WriteDword(key_, name, value);
   }
-  void WriteString(const char* name, std::string_view text) override {
-    ::WriteString(key_, name, text);
+  void WriteText(const char* name, std::string_view text) override {
+    WriteString(key_, name, text);
   }
 
  private:
@@ -97,8 +80,8 @@ StoredBytes QueryResult(LONG status, const BYTE* buffer, DWORD size, std::size_t
 void LoadSettings() {
   ClockTicks now = 0;
   CurrentTicks(now);
-  const SettingsKey key = SettingsKey::Open();
-  if (key) {
+  const OwnedKey key = OpenSettingsKey();
+  if (key.Get() != nullptr) {
     RegistryReader reader(key.Get());
     LoadFields(reader, now, Settings);
   } else {
@@ -108,8 +91,8 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-  const SettingsKey key = SettingsKey::Create();
-  if (!key) return;
+  const OwnedKey key = CreateSettingsKey();
+  if (key.Get() == nullptr) return;
   RegistryWriter writer(key.Get());
   StoreFields(Settings, writer);
 }

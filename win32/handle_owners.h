@@ -1,37 +1,12 @@
 #pragma once
 // Scoped owners of the program's GDI and USER handles. Each handle has exactly one owner, which
-// releases it with the function that fits its kind; an owner can be moved and given another
-// handle, never copied. A selection into a device context is undone before the selected
+// releases it with the function that fits its kind (core/owned_handle.h); an owner can be moved
+// and given another handle, never copied. Never give one a stock object or a shared icon
+// (LoadIcon, LR_SHARED). A selection into a device context is undone before the selected
 // object's owner ends, so declare the object's owner before its SelectedObject.
 #include <windows.h>
 
-#include <utility>
-
-// A handle that this program made or loaded, released by Release when its owner ends or takes
-// another one. Never give it a stock object or a shared icon (LoadIcon, LR_SHARED).
-template <typename Handle, auto Release>
-class OwnedHandle {
- public:
-  OwnedHandle() = default;
-  explicit OwnedHandle(Handle handle) : handle_(handle) {}
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
-  OwnedHandle(OwnedHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  OwnedHandle& operator=(OwnedHandle&& other) noexcept {
-    if (this != &other) Reset(std::exchange(other.handle_, nullptr));
-    return *this;
-  }
-  ~OwnedHandle() { Reset(); }
-
-  Handle Get() const { return handle_; }
-  void Reset(Handle handle = nullptr) {
-    if (handle_ != nullptr && handle_ != handle) Release(handle_);
-    handle_ = handle;
-  }
-
- private:
-  Handle handle_ = nullptr;
-};
+#include "core/owned_handle.h"
 
 using FontObject = OwnedHandle<HFONT, DeleteObject>;
 using BrushObject = OwnedHandle<HBRUSH, DeleteObject>;

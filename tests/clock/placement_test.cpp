@@ -12,17 +12,26 @@ struct PlacementCase {
   std::int32_t wantX, wantY, wantWidth, wantHeight;
 };
 
-// On a 1024 x 768 screen.
+// On a 1024 x 768 screen. Each edge has its row exactly on it and one pixel past it.
 const PlacementCase kPlacements[] = {
     {"on screen stays", 50, 70, 350, 135, 50, 70, 350, 135},
     {"middle left of the screen comes back", -32000, 70, 160, 135, 3, 70, 160, 135},
     {"half off the left edge may stay", -100, 70, 350, 135, -100, 70, 350, 135},
     {"middle exactly at the left edge stays", -175, 70, 350, 135, -175, 70, 350, 135},
-    {"top above the screen comes back", 50, -1, 350, 135, 50, 3, 350, 135},
+    {"middle one pixel left of the left edge comes back", -176, 70, 350, 135, 3, 70, 350, 135},
+    {"top exactly at the top edge stays", 50, 0, 350, 135, 50, 0, 350, 135},
+    {"top one pixel above the screen comes back", 50, -1, 350, 135, 50, 3, 350, 135},
     {"middle right of the screen comes back", 900, 70, 350, 135, 671, 70, 350, 135},
+    {"middle exactly at the right edge stays", 849, 70, 350, 135, 849, 70, 350, 135},
+    {"middle one pixel right of the right edge comes back", 850, 70, 350, 135, 671, 70, 350, 135},
     {"middle one pixel above the bottom stays", 50, 700, 350, 135, 50, 700, 350, 135},
-    {"middle below the screen comes back", 50, 702, 350, 135, 50, 630, 350, 135},
+    {"middle exactly at the bottom edge stays", 50, 701, 350, 135, 50, 701, 350, 135},
+    {"middle one pixel below the bottom comes back", 50, 702, 350, 135, 50, 630, 350, 135},
     {"tiny window grows after the positions", 1020, 765, 10, 5, 1011, 765, 50, 25},
+    // Pulled back from the right or the bottom, a window more than twice the screen's size ends
+    // past the left or top edge, and stays there.
+    {"wider than twice the screen ends past the left edge", 0, 70, 3000, 135, -1979, 70, 3000, 135},
+    {"taller than twice the screen ends past the top edge", 50, 0, 350, 2000, 50, -1235, 350, 2000},
 };
 
 TEST(ClampPlacement, PullsTheWindowBackOntoTheScreen) {
@@ -40,18 +49,18 @@ TEST(ClampPlacement, PullsTheWindowBackOntoTheScreen) {
   }
 }
 
-// Pulled back from the right or the bottom, a window more than twice the screen's size would
-// end past the left or top edge; it stays at the margin instead, whatever its size, and its
-// middle (3 + 1500, 3 + 1000) lies beyond the screen's right and bottom edges.
-TEST(ClampPlacement, OversizedWindowKeepsItsLeftAndTopAtTheMargin) {
+// The rules go in their order, each on the place the ones before it left: the top rule first
+// brings the top to 3, the bottom rule then moves it up past the edge again, and the left rule,
+// already passed, does not bring back a left edge that the right rule moved past the screen's.
+TEST(ClampPlacement, EachRuleTakesThePlaceTheRulesBeforeItLeft) {
   ClockSettings settings;
   settings.XPosi = 900;
   settings.XSize = 3000;
   settings.YPosi = -1;
   settings.YSize = 2000;
   ClampPlacement(settings, 1024, 768);
-  EXPECT_EQ(settings.XPosi, 3);
-  EXPECT_EQ(settings.YPosi, 3);
+  EXPECT_EQ(settings.XPosi, 1024 - 3000 - 3);
+  EXPECT_EQ(settings.YPosi, 768 - 2000 - 3);
   EXPECT_EQ(settings.XSize, 3000);
   EXPECT_EQ(settings.YSize, 2000);
 }
@@ -66,7 +75,7 @@ TEST(ClampPlacement, ExtremeStoredValuesAreDefined) {
   settings.XSize = kMax;
   settings.YSize = kMin;
   ClampPlacement(settings, 1024, 768);
-  EXPECT_EQ(settings.XPosi, 3);     // 1024 - kMax - 3 puts the middle left of the screen
+  EXPECT_EQ(settings.XPosi, 1024 - kMax - 3);
   EXPECT_EQ(settings.YPosi, kMax);  // 768 - kMin - 3 is beyond the 32-bit range
   EXPECT_EQ(settings.XSize, kMax);
   EXPECT_EQ(settings.YSize, kMinimumHeight);
@@ -112,10 +121,26 @@ const MonitorCase kMonitorPlacements[] = {
     {"on a tall monitor reaching above the primary stays", kPortraitRight, 1100, -150, 350, 135,
      1100, -150},
     {"middle below a tall monitor comes back", kPortraitRight, 1100, 1700, 350, 135, 1100, 1582},
-    // Pulled back from the right, it would end past the monitor's left edge; it keeps that edge
-    // at the margin instead, and its top likewise.
-    {"larger than the second monitor keeps its left and top margins", kRightOfPrimary, 1100, 70,
-     2000, 1500, 1027, 3},
+    // Each edge of monitors of other sizes, exactly on it and one pixel past it.
+    {"middle exactly at the left monitor's left edge stays", kLeftOfPrimary, -975, 70, 350, 135,
+     -975, 70},
+    {"middle one pixel left of the left monitor comes back", kLeftOfPrimary, -976, 70, 350, 135,
+     -797, 70},
+    {"middle exactly at the left monitor's right edge stays", kLeftOfPrimary, -175, 70, 350, 135,
+     -175, 70},
+    {"middle one pixel right of the left monitor comes back", kLeftOfPrimary, -174, 70, 350, 135,
+     -353, 70},
+    {"top exactly at the upper monitor's top stays", kAbovePrimary, 100, -600, 350, 135, 100, -600},
+    {"top one pixel above the upper monitor comes back", kAbovePrimary, 100, -601, 350, 135, 100,
+     -597},
+    {"top exactly at the second monitor's top stays", kRightOfPrimary, 1200, 0, 350, 135, 1200, 0},
+    {"middle one pixel below the shorter monitor comes back", kRightOfPrimary, 1200, 534, 350, 135,
+     1200, 462},
+    {"middle exactly at a tall monitor's bottom stays", kPortraitRight, 1100, 1653, 350, 135, 1100,
+     1653},
+    // Pulled back from the right and the bottom, it ends past the monitor's left and top edges.
+    {"larger than the second monitor ends past its left and top edges", kRightOfPrimary, 1100, 70,
+     2000, 1500, 1824 - 2000 - 3, 600 - 1500 - 3},
 };
 
 TEST(ClampPlacementOnMonitors, PullsTheWindowBackOntoItsOwnMonitor) {

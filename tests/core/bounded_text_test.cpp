@@ -63,18 +63,18 @@ TEST(BoundedText, NumbersAreWhatPrintfMakesOfThemAtEveryWidth) {
                                        99,   -99,       12'345,       -1'234, kMin, kMin + 1,
                                        kMax, 1'000'000, -100'000'000, 7};
   const std::uint64_t unsignedValues[] = {0, 1, 9, 10, 4'294'967'295u, kMaxUnsigned, 1'000'000};
-  for (int width : {1, 2, 3, 4, 5, 6, 8, 19, 20, 21, 24}) {
+  for (int width : {0, 1, 2, 3, 4, 5, 6, 8, 19, 20, 21, 24, FieldWidth::kMost}) {
     for (std::int64_t value : signedValues) {
       Guarded guarded;
       BoundedText built(guarded.Buffer(), kRoom);
-      built.AppendNumber(value, width);
+      built.AppendNumber(value, FieldWidth::Clamped(width));
       ExpectSame(ByPrintf(kRoom, "%0*" PRId64, width, value), guarded, built, kRoom,
                  std::to_string(value) + " width " + std::to_string(width));
     }
     for (std::uint64_t value : unsignedValues) {
       Guarded guarded;
       BoundedText built(guarded.Buffer(), kRoom);
-      built.AppendUnsigned(value, width);
+      built.AppendUnsigned(value, FieldWidth::Clamped(width));
       ExpectSame(ByPrintf(kRoom, "%0*" PRIu64, width, value), guarded, built, kRoom,
                  std::to_string(value) + " width " + std::to_string(width));
     }
@@ -90,6 +90,47 @@ TEST(BoundedText, ATextIsCutToItsBufferAsPrintfCutsIt) {
     built.Append("Speed:").AppendNumber(-12, 4).Append(".").AppendUnsigned(5, 6).Append("%)");
     ExpectSame(ByPrintf(size, "%s%04d.%06u%s", "Speed:", -12, 5u, "%)"), guarded, built, size,
                "size " + std::to_string(size));
+  }
+}
+
+// The widest field, in a buffer that holds it whole: 255 characters, zeros after the sign.
+TEST(BoundedText, TheWidestFieldIsFilledAsPrintfFillsIt) {
+  static_assert(FieldWidth(FieldWidth::kMost).Count() == 255);
+  for (std::int64_t value : {std::int64_t{0}, std::int64_t{-1}, kMin, kMax}) {
+    char built[300];
+    BoundedText(built, sizeof built).AppendNumber(value, FieldWidth(FieldWidth::kMost));
+    char printed[300];
+    std::snprintf(printed, sizeof printed, "%0*" PRId64, FieldWidth::kMost, value);
+    EXPECT_EQ(std::string(built), std::string(printed)) << value;
+    EXPECT_EQ(std::strlen(built), 255u) << value;
+  }
+  char built[300];
+  BoundedText(built, sizeof built).AppendUnsigned(kMaxUnsigned, FieldWidth(FieldWidth::kMost));
+  EXPECT_EQ(std::string(built), std::string(235, '0') + "18446744073709551615");
+}
+
+// A width counted at run time is held to 0..255. A negative one leaves the number as it is,
+// where printf would pad it with spaces on the right; the most negative int is no exception.
+TEST(FieldWidth, ClampedHoldsAnyWidthToZeroTo255) {
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  const struct {
+    int width;
+    int count;
+    const char* minusTwelve;
+  } cases[] = {
+      {kIntMin, 0, "-12"}, {-5, 0, "-12"}, {-1, 0, "-12"},  {0, 0, "-12"},
+      {1, 1, "-12"},       {3, 3, "-12"},  {5, 5, "-0012"},
+  };
+  for (const auto& c : cases) {
+    const FieldWidth width = FieldWidth::Clamped(c.width);
+    EXPECT_EQ(width.Count(), c.count) << c.width;
+    char text[16];
+    BoundedText(text, sizeof text).AppendNumber(-12, width);
+    EXPECT_STREQ(text, c.minusTwelve) << c.width;
+  }
+  for (int width : {254, 255, 256, 1000, kIntMax}) {
+    EXPECT_EQ(FieldWidth::Clamped(width).Count(), std::min(width, 255)) << width;
   }
 }
 
@@ -113,8 +154,9 @@ TEST(BoundedText, RandomPiecesMatchPrintf) {
     const char* word = words[static_cast<std::size_t>(random() % std::size(words))];
     Guarded guarded;
     BoundedText built(guarded.Buffer(), size);
-    built.Append(word).AppendNumber(value, width).Append(":").AppendNumber(small, width);
-    built.AppendUnsigned(static_cast<std::uint64_t>(value), width);
+    const FieldWidth field = FieldWidth::Clamped(width);
+    built.Append(word).AppendNumber(value, field).Append(":").AppendNumber(small, field);
+    built.AppendUnsigned(static_cast<std::uint64_t>(value), field);
     ExpectSame(ByPrintf(size, "%s%0*" PRId64 ":%0*" PRId64 "%0*" PRIu64, word, width, value, width,
                         small, width, static_cast<std::uint64_t>(value)),
                guarded, built, size, "round " + std::to_string(round));

@@ -348,16 +348,16 @@ TEST_F(DialogsTest, CancelRestoresEveryPageFieldAndTheBackgroundBrush) {
   ASSERT_NE(Open(kSettingBoxTemplate, SettingBoxProc), nullptr);
 
   Settings.Speed = 12'345'678;
-  Settings.BASE ^= 1;
+  Toggle(Settings.BASE);
   Settings.StartTime -= 1;
   Settings.FontColor0 = 1;
   Settings.FontColor1 = 2;
   Settings.BackColor = 0x00ABCDEF;
   ApplyBackColor(MainWindow);
   HBRUSH live = ClockBackground();
-  Settings.Italic ^= 1;
-  Settings.Underline ^= 1;
-  Settings.Bold ^= 1;
+  Toggle(Settings.Italic);
+  Toggle(Settings.Underline);
+  Toggle(Settings.Bold);
   std::memcpy(Settings.FontName, "X\0yz", 4);
   Settings.FontSize = 3;
   Settings.TimeFormat = 4;

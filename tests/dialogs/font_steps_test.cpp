@@ -48,14 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"Top", ScrollCode::Top, 18, std::nullopt},
                     SizeCase{"Bottom", ScrollCode::Bottom, 18, std::nullopt},
                     SizeCase{"EndScroll", ScrollCode::EndScroll, 18, std::nullopt},
-                    // A stored negative size is drawn as size 0, so the steps start there.
-                    SizeCase{"UpFromANegativeSize", ScrollCode::LineUp, -5, 1},
-                    SizeCase{"DownFromANegativeSize", ScrollCode::LineDown, -5, 0},
-                    SizeCase{"UpFromTheSmallestStored", ScrollCode::PageUp, -32, 1},
-                    SizeCase{"DownFromMinusOne", ScrollCode::PageDown, -1, 0},
-                    // Drawn as size 32.
+                    // The size as an unsigned 16-bit number: a stored negative size is one of
+                    // 32768..65535, so up stops at 32 and down takes one away.
+                    SizeCase{"UpFromANegativeSize", ScrollCode::LineUp, -5, 32},
+                    SizeCase{"DownFromANegativeSize", ScrollCode::LineDown, -5, -6},
+                    SizeCase{"UpFromTheSmallestStored", ScrollCode::PageUp, -32, 32},
+                    SizeCase{"DownFromTheSmallestStored", ScrollCode::PageDown, -32, -33},
+                    // Both ends of the 16-bit range: 65535 up is capped, not wrapped to 0;
+                    // 32768 down is 32767.
+                    SizeCase{"UpFrom65535", ScrollCode::LineUp, -1, 32},
+                    SizeCase{"DownFrom65535", ScrollCode::PageDown, -1, -2},
+                    SizeCase{"UpFrom32768", ScrollCode::PageUp, -32768, 32},
+                    SizeCase{"DownFrom32768", ScrollCode::LineDown, -32768, 32767},
+                    SizeCase{"UpFrom32767", ScrollCode::LineUp, 32767, 32},
                     SizeCase{"UpFromALargerSize", ScrollCode::LineUp, 40, 32},
-                    SizeCase{"DownFromALargerSize", ScrollCode::LineDown, 32767, 31}),
+                    SizeCase{"DownFromALargerSize", ScrollCode::LineDown, 40, 39}),
     [](const testing::TestParamInfo<SizeCase>& tested) { return tested.param.name; });
 
 TEST(FontSizeStep, TheArrowsWalkTheWholeRangeAndStopAtItsEnds) {

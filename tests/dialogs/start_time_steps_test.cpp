@@ -102,29 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"SecondUpTooEarly", kNow - 9'999, kTicksPerSecond, kNow, kNow - 9'999},
         MoveCase{"SecondUpAfterASecond", kNow - 10'000, kTicksPerSecond, kNow, kNow},
         MoveCase{"TickUpAfterATick", kNow - 1, 1, kNow, kNow},
-        // A start after the present: a down step that lands at or before it moves the start;
-        // one that falls short stops at the present; every up step is refused.
+        // A start after the present (stored so, or between "Computer time" and the next
+        // repaint): only a down step that lands at or before the present moves it; one that
+        // still lands after it is refused, as is every up step.
         MoveCase{"AfterThePresentDayDown", kNow + kTicksPerHour, -kTicksPerDay, kNow,
                  kNow + kTicksPerHour - kTicksPerDay},
-        MoveCase{"AfterThePresentTickDown", kNow + kTicksPerHour, -1, kNow, kNow},
+        MoveCase{"AfterThePresentHourDownToThePresent", kNow + kTicksPerHour, -kTicksPerHour, kNow,
+                 kNow},
+        MoveCase{"AfterThePresentTickDownStillAfterIt", kNow + kTicksPerHour, -1, kNow,
+                 kNow + kTicksPerHour},
+        MoveCase{"YearAfterThePresentTickDown", kNow + kYearStep, -1, kNow, kNow + kYearStep},
         MoveCase{"AfterThePresentUp", kNow + kTicksPerHour, 1, kNow, kNow + kTicksPerHour},
-        MoveCase{"LargestDown", kMax, -kYearStep, kNow, kNow},
+        MoveCase{"LargestDownStillAfterThePresent", kMax, -kYearStep, kNow, kMax},
         MoveCase{"LargestUpWouldOverflow", kMax, kYearStep, kNow, kMax},
         MoveCase{"LargestIsThePresent", kMax, 1, kMax, kMax},
         MoveCase{"LargestPresentDown", kMax, -1, kMax, kMax - 1},
-        // A stored start before tick 0: an up step brings it to 0 or beyond, a down step is
-        // refused, even one that would pass below the 64-bit range.
+        // A stored start before tick 0: only an up step that lands at or after 0 moves it; one
+        // that still lands below 0 is refused, as is every down step, even one that would pass
+        // below the 64-bit range.
         MoveCase{"NegativeTickUp", -1, 1, kNow, 0},
         MoveCase{"NegativeYearUp", -1, kYearStep, kNow, kYearStep - 1},
-        MoveCase{"FarNegativeYearUp", -10 * kYearStep, kYearStep, kNow, 0},
+        MoveCase{"FarNegativeYearUpStillBelowZero", -10 * kYearStep, kYearStep, kNow,
+                 -10 * kYearStep},
         MoveCase{"NegativeDown", -1, -1, kNow, -1},
-        MoveCase{"SmallestUp", kMin, kYearStep, kNow, 0},
+        MoveCase{"SmallestUpStillBelowZero", kMin, kYearStep, kNow, kMin},
         MoveCase{"SmallestDownWouldOverflow", kMin, -1, kMin, kMin},
-        // Before the clock's first repaint the present reads 0 (or a clock set before 1601):
-        // only tick 0 is within the bounds.
+        // Before the clock's first repaint the present reads 0, and a clock set before 1601
+        // reads less: no start lies within both bounds, so no step moves one.
         MoveCase{"NoPresentYetUp", 0, 1, 0, 0},
-        MoveCase{"NegativePresentDown", kYearStep, -1, -5, 0},
-        MoveCase{"NegativePresentUp", -kYearStep, kYearStep, -5, 0}),
+        MoveCase{"NegativePresentDown", kYearStep, -1, -5, kYearStep},
+        MoveCase{"NegativePresentUp", -kYearStep, kYearStep, -5, -kYearStep},
+        MoveCase{"NegativePresentUpToIt", -kYearStep, kYearStep - 5, -5, -kYearStep}),
     [](const testing::TestParamInfo<MoveCase>& tested) { return tested.param.name; });
 
 TEST(SteppedStartTimeRoundTrip, YearUpThenDownReturnsAndTwelveMonthsAreAYear) {
@@ -138,27 +146,22 @@ TEST(SteppedStartTimeRoundTrip, YearUpThenDownReturnsAndTwelveMonthsAreAYear) {
   EXPECT_EQ(monthly, up);
 }
 
-// Whatever the start time, the present and the step, nothing overflows, a start within the
-// bounds stays within them, and from outside a step toward them always lands within them.
-TEST(SteppedStartTimeSweep, NoStepLeavesTheBoundsOrOverflows) {
+// Whatever the start time, the present and the step, nothing overflows (the sanitizers watch)
+// and a step either lands within tick 0 and the present or moves nothing.
+TEST(SteppedStartTimeSweep, AStepLandsWithinTheBoundsOrMovesNothing) {
   const ClockTicks starts[] = {kMin, kMin + 1, -kYearStep,       -1,       0,   1, kNow - 1,
                                kNow, kNow + 1, 1000 * kYearStep, kMax - 1, kMax};
   const ClockTicks nows[] = {kMin, -1, 0, 1, kNow, kMax - 1, kMax};
   for (ClockTicks now : nows) {
-    const ClockTicks latest = now < 0 ? 0 : now;
     for (ClockTicks start : starts) {
-      const bool inside = start >= 0 && start <= latest;
       for (const ClockTicks step : kBarSteps) {
         for (int direction : {1, -1}) {
           const ClockTicks delta = direction * step;
-          const ClockTicks result = SteppedStartTime(start, delta, now);
-          const bool resultInside = result >= 0 && result <= latest;
-          const bool toward = (start > latest && delta < 0) || (start < 0 && delta > 0);
-          if (inside || toward) {
-            EXPECT_TRUE(resultInside) << start << " " << delta << " " << now;
-          } else {
-            EXPECT_EQ(result, start) << start << " " << delta << " " << now;
-          }
+          ClockTicks landing = 0;
+          const bool overflows = __builtin_add_overflow(start, delta, &landing);
+          const bool within = !overflows && landing >= 0 && landing <= now;
+          EXPECT_EQ(SteppedStartTime(start, delta, now), within ? landing : start)
+              << start << " " << delta << " " << now;
         }
       }
     }

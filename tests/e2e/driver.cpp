@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "settings/registry_key.h"
+
 namespace e2e {
 namespace {
 
@@ -10,22 +12,14 @@ constexpr wchar_t kKeyPath[] = L"Software\\Ostrafen\\Zelv";
 constexpr wchar_t kClassName[] = L"Zelvane";
 
 // The key, created if need be; closed when the owner goes.
-class Key {
- public:
-  Key() {
-    RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                    KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+OwnedKey CreatedKey() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return OwnedKey();
   }
-  Key(const Key&) = delete;
-  Key& operator=(const Key&) = delete;
-  ~Key() {
-    if (key_) RegCloseKey(key_);
-  }
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
+  return OwnedKey(key);
+}
 
 }  // namespace
 
@@ -42,44 +36,44 @@ void Clear() {
 }
 
 void SetDword(const wchar_t* name, DWORD value) {
-  Key key;
-  RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+  const OwnedKey key = CreatedKey();
+  RegSetValueExW(key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                  sizeof value);
 }
 
 void SetString(const wchar_t* name, const std::wstring& text) {
   // Written as the program writes it: the characters alone, no terminating zero.
-  Key key;
-  RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
+  const OwnedKey key = CreatedKey();
+  RegSetValueExW(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
                  static_cast<DWORD>(text.size() * sizeof(wchar_t)));
 }
 
 void SetRaw(const wchar_t* name, const StoredValue& value) {
-  Key key;
-  RegSetValueExW(key.get(), name, 0, value.type, value.data.data(),
+  const OwnedKey key = CreatedKey();
+  RegSetValueExW(key.Get(), name, 0, value.type, value.data.data(),
                  static_cast<DWORD>(value.data.size()));
 }
 
 StoreContents ReadAll() {
   StoreContents contents;
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
     return contents;
   }
+  const OwnedKey key(opened);
   for (DWORD index = 0;; ++index) {
     std::array<wchar_t, 256> name{};
     DWORD nameLength = static_cast<DWORD>(name.size());
     std::vector<BYTE> data(4096);
     DWORD size = static_cast<DWORD>(data.size());
     DWORD type = REG_NONE;
-    if (RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &type, data.data(), &size) !=
-        ERROR_SUCCESS) {
+    if (RegEnumValueW(key.Get(), index, name.data(), &nameLength, nullptr, &type, data.data(),
+                      &size) != ERROR_SUCCESS) {
       break;
     }
     data.resize(size);
     contents[std::wstring(name.data(), nameLength)] = StoredValue{type, std::move(data)};
   }
-  RegCloseKey(key);
   return contents;
 }
 

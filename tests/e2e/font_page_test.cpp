@@ -370,21 +370,21 @@ constexpr DWORD kMinusFive = static_cast<DWORD>(-5);
 INSTANTIATE_TEST_SUITE_P(
     OutsideInput, FontStoredValuesTest,
     testing::Values(
-        // Drawn at size 0, so the first step up shows as size 1, and one down stays at 0.
+        // Stepped as the unsigned 16-bit number 65531: up is capped at 32, down gives 65530.
         StoredCase{"NegativeSizeUp",
                    {{L"FontSize", kMinusFive}},
                    L"Liberation Sans",
                    {},
                    IDC_FONT_SIZE,
                    true,
-                   {{L"FontSize", 1}}},
+                   {{L"FontSize", 32}}},
         StoredCase{"NegativeSizeDown",
                    {{L"FontSize", kMinusFive}},
                    L"Liberation Sans",
                    {},
                    IDC_FONT_SIZE,
                    false,
-                   {{L"FontSize", 0}}},
+                   {{L"FontSize", 65530}}},
         StoredCase{"LargestSizeUp",
                    {{L"FontSize", 32}},
                    L"Liberation Sans",

@@ -183,28 +183,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {IDC_START_TICK, Arrow::Up},
                    {IDC_START_SECOND, Arrow::Up}},
                   L"Start Time    1601 01/01 00:00:01.0000    "},
-        // From the smallest 64-bit start a year up that falls short stops at tick 0.
-        BoundCase{"StoredSmallest",
-                  INT64_MIN,
+        // From a year before tick 0 a tick up, which still lands below 0, is refused; a year
+        // up lands on 0.
+        BoundCase{"StoredAYearBeforeTickZero",
+                  -kYearStep,
                   L"Start Time    1601 01/01 00:00:00.0000    ",
-                  {{IDC_START_YEAR, Arrow::Up}, {IDC_START_TICK, Arrow::Up}},
-                  L"Start Time    1601 01/01 00:00:00.0001    "}),
+                  {{IDC_START_TICK, Arrow::Up},
+                   {IDC_START_YEAR, Arrow::Up},
+                   {IDC_START_SECOND, Arrow::Up}},
+                  L"Start Time    1601 01/01 00:00:01.0000    "}),
     [](const testing::TestParamInfo<BoundCase>& tested) { return tested.param.name; });
 
-// A stored start at the last tick: a year up would overflow and is refused, a year down that
-// falls short of the present stops at the clock's latest repaint.
-TEST_F(StartTimePageTest, TheLargestStoredStartComesDownToThePresent) {
-  const ClockTicks before = LocalNow();
+// A stored start at the last tick: a year up would overflow and is refused, and a year down or
+// a tick down, which still land after the present, are refused too; OK stores it unchanged.
+TEST_F(StartTimePageTest, TheLargestStoredStartRefusesStepsThatStayAfterThePresent) {
   HWND dialog = Open(kLargest, kLeadingZeros24Hour);
   ASSERT_NE(dialog, nullptr);
-  const std::wstring shown = Text(dialog);
-  EXPECT_EQ(shown, L"Start Time    29229303 06/19 17:31:17.5807    ");
-  const std::optional<ClockTicks> start = ShownStart(ClickAndWaitForChange(
-      dialog, {{IDC_START_YEAR, Arrow::Up}, {IDC_START_YEAR, Arrow::Down}}, shown));
-  const ClockTicks after = LocalNow();
-  ASSERT_TRUE(start.has_value()) << testing::PrintToString(Text(dialog));
-  EXPECT_GE(*start, before);
-  EXPECT_LE(*start, after);
+  EXPECT_EQ(Text(dialog), L"Start Time    29229303 06/19 17:31:17.5807    ");
+  // The platform handles the clicks in order, so OK comes after the three steps.
+  for (const BarClick& click :
+       {BarClick{IDC_START_YEAR, Arrow::Up}, BarClick{IDC_START_YEAR, Arrow::Down},
+        BarClick{IDC_START_TICK, Arrow::Down}}) {
+    ClickArrow(PageItem(dialog, click.bar), click.arrow);
+  }
+  ClickControl(GetDlgItem(dialog, IDOK));
+  ASSERT_TRUE(WaitDialogClosed(Clock()));
+  EXPECT_EQ(store::Dword(L"StartTime"), static_cast<DWORD>(kLargest));
+  EXPECT_EQ(store::Dword(L"StartTime2"), static_cast<DWORD>(kLargest >> 32));
 }
 
 // "Computer time" sets the present; the upper bound is the clock's latest repaint, so a second

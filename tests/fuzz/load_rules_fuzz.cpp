@@ -104,11 +104,11 @@ class FuzzedStore final : public SettingsReader {
  public:
   explicit FuzzedStore(const DecodedStore& store) : store_(store) {}
 
-  std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) override {
+  std::uint32_t ReadNumber(const char* name, std::uint32_t defaultValue) override {
     return ReadDwordRule(Query(name), defaultValue);
   }
-  void ReadString(const char* name, std::string_view defaultText,
-                  std::span<char> destination) override {
+  void ReadText(const char* name, std::string_view defaultText,
+                std::span<char> destination) override {
     ReadStringRule(Query(name), defaultText, destination);
   }
   bool AskedForAll() const { return next_ == kValueNames.size(); }

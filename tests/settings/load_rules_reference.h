@@ -40,11 +40,9 @@ inline std::int64_t Signed32(std::uint32_t stored) {
   return stored < 0x8000'0000u ? std::int64_t{stored} : std::int64_t{stored} - 0x1'0000'0000;
 }
 
-// The size is the remainder by 33 with the sign of the stored number, where 32768..65535 is
-// the zero-extended 16-bit form in which a negative size is saved.
+// The size is the remainder by 33 with the sign of the stored number, read as signed 32 bits.
 inline std::int16_t FontSize(std::uint32_t stored) {
-  const std::int64_t value =
-      stored >= 0x8000 && stored <= 0xFFFF ? std::int64_t{stored} - 0x10000 : Signed32(stored);
+  const std::int64_t value = Signed32(stored);
   const std::int64_t magnitude = (value < 0 ? -value : value) % 33;
   return static_cast<std::int16_t>(value < 0 ? -magnitude : magnitude);
 }

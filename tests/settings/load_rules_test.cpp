@@ -192,12 +192,20 @@ TEST(LoadFields, AppliesEachValuesRule) {
       {"FontSize", 33, 0},
       {"FontSize", 0xFFFFFFFB, -5},  // -5: the remainder keeps the sign
       {"FontSize", 0xFFFFFFDE, -1},  // -34
-      {"FontSize", 65531, -5},       // a 16-bit -5 saved zero-extended
-      {"FontSize", 32768, -32},      // -32768 % 33
-      {"FontSize", 32767, 31},       // below the saved negatives: 32767 % 33
-      {"FontSize", 65536, 31},       // above them: 65536 % 33
-      {"FontSize", 0x80000000, -2},  // INT32_MIN % 33
-      {"FontSize", 0x7FFFFFFF, 1},   // INT32_MAX % 33
+      {"FontSize", 0xFFFFFFFF, -1},
+      // Both ends of the 16-bit range and either side of them are plain 32-bit numbers: a
+      // 16-bit -5 saved zero-extended as 65531 loads as 65531 % 33.
+      {"FontSize", 0, 0},
+      {"FontSize", 0x7FFF, 31},
+      {"FontSize", 0x8000, 32},
+      {"FontSize", 65531, 26},
+      {"FontSize", 0xFFFE, 29},
+      {"FontSize", 0xFFFF, 30},
+      {"FontSize", 0x10000, 31},
+      {"FontSize", 0xFFFF8000, -32},  // -32768
+      {"FontSize", 0xFFFF7FFF, 0},    // -32769
+      {"FontSize", 0x80000000, -2},   // INT32_MIN % 33
+      {"FontSize", 0x7FFFFFFF, 1},    // INT32_MAX % 33
       {"TopWindow", 0x10, 0},
       {"NonTitle", 0, 0},
       {"TimeFormat", 15, 7},
@@ -351,7 +359,7 @@ TEST(StoreFields, ASavedRecordLoadsBackUnchanged) {
        [](ClockSettings& s) { std::strcpy(s.FontName, std::string(31, 'N').c_str()); }},
       {"an empty face name", [](ClockSettings& s) { s.FontName[0] = '\0'; }},
       {"largest font size", [](ClockSettings& s) { s.FontSize = 32; }},
-      {"lowest font size", [](ClockSettings& s) { s.FontSize = -32; }},
+      {"smallest font size", [](ClockSettings& s) { s.FontSize = 0; }},
       {"every format bit", [](ClockSettings& s) { s.TimeFormat = 7; }},
       {"English on Earth", [](ClockSettings& s) { s.Language = s.BASE = 0; }},
       {"highest speed", [](ClockSettings& s) { s.Speed = INT32_MAX; }},
@@ -378,16 +386,28 @@ TEST(StoreFields, ASavedRecordLoadsBackUnchanged) {
   EXPECT_EQ(Bytes{}, store.Values["FontName"].Data) << "an empty face name is an empty text";
 }
 
-// A negative FontSize only comes from a hand-edited store; saved zero-extended, it comes back
-// unchanged on the next load.
-TEST(StoreFields, ANegativeFontSizeSavedAsItsSixteenBitsLoadsBackUnchanged) {
-  MemoryStore store;
-  store.PutDword("FontSize", 0xFFFFFFFB);
-  ClockSettings settings = Loaded(store);
-  ASSERT_EQ(-5, settings.FontSize);
-  StoreFields(settings, store);
-  EXPECT_EQ(DwordBytes(65531), store.Values["FontSize"].Data);
-  EXPECT_EQ(-5, Loaded(store).FontSize);
+// A negative FontSize only comes from a hand-edited store. It is saved as its 16 bits,
+// zero-extended, and that positive number loads as its own remainder by 33.
+TEST(StoreFields, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsAsTheirRemainder) {
+  const struct {
+    std::uint32_t Stored;
+    std::int16_t Loaded;
+    std::uint32_t Saved;
+    std::int16_t LoadedAgain;
+  } cases[] = {
+      {0xFFFFFFFB, -5, 65531, 26},
+      {0xFFFFFFFF, -1, 0xFFFF, 30},
+      {0xFFFFFFE0, -32, 65504, 32},
+  };
+  for (const auto& c : cases) {
+    MemoryStore store;
+    store.PutDword("FontSize", c.Stored);
+    const ClockSettings settings = Loaded(store);
+    EXPECT_EQ(c.Loaded, settings.FontSize) << c.Stored;
+    StoreFields(settings, store);
+    EXPECT_EQ(DwordBytes(c.Saved), store.Values["FontSize"].Data) << c.Stored;
+    EXPECT_EQ(c.LoadedAgain, Loaded(store).FontSize) << c.Stored;
+  }
 }
 
 TEST(StoreFields, AStartTimeOfZeroIsReplacedOnlyAtTheNextLoad) {

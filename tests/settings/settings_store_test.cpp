@@ -11,6 +11,7 @@
 
 #include "core/clock_ticks.h"
 #include "settings/clock_settings.h"
+#include "settings/registry_key.h"
 #include "tests/settings/settings_test_support.h"
 
 namespace {
@@ -37,17 +38,13 @@ struct RawValue {
 class TestKey {
  public:
   TestKey() {
+    HKEY key = nullptr;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, &key_, nullptr) != ERROR_SUCCESS) {
-      key_ = nullptr;
+                        KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+      key_.Reset(key);
     }
   }
-  TestKey(const TestKey&) = delete;
-  TestKey& operator=(const TestKey&) = delete;
-  ~TestKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  HKEY Get() const { return key_; }
+  HKEY Get() const { return key_.Get(); }
 
   // A guard byte after the data, so the platform never takes a zero it finds behind a text
   // for one the text was meant to carry.
@@ -55,7 +52,7 @@ class TestKey {
     Bytes guarded = data;
     guarded.push_back(0xFF);
     ASSERT_EQ(ERROR_SUCCESS,
-              RegSetValueExA(key_, name, 0, type, guarded.data(), static_cast<DWORD>(data.size())))
+              RegSetValueExA(Get(), name, 0, type, guarded.data(), static_cast<DWORD>(data.size())))
         << name;
   }
   void PutDword(const char* name, std::uint32_t value) { Put(name, REG_DWORD, DwordBytes(value)); }
@@ -64,7 +61,7 @@ class TestKey {
     RawValue raw;
     BYTE buffer[1024] = {};
     DWORD size = sizeof buffer;
-    raw.Found = RegQueryValueExW(key_, name, nullptr, &raw.Type, buffer, &size) == ERROR_SUCCESS;
+    raw.Found = RegQueryValueExW(Get(), name, nullptr, &raw.Type, buffer, &size) == ERROR_SUCCESS;
     if (raw.Found) raw.Data.assign(buffer, buffer + size);
     return raw;
   }
@@ -73,19 +70,19 @@ class TestKey {
     RawValue raw;
     BYTE buffer[1024] = {};
     DWORD size = sizeof buffer;
-    raw.Found = RegQueryValueExA(key_, name, nullptr, &raw.Type, buffer, &size) == ERROR_SUCCESS;
+    raw.Found = RegQueryValueExA(Get(), name, nullptr, &raw.Type, buffer, &size) == ERROR_SUCCESS;
     if (raw.Found) raw.Data.assign(buffer, buffer + size);
     return raw;
   }
 
  private:
-  HKEY key_ = nullptr;
+  OwnedKey key_;
 };
 
 bool KeyExists() {
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
+  const OwnedKey opened(key);
   return true;
 }
 
@@ -168,8 +165,8 @@ TEST_F(SettingsStore, ASavedRecordLoadsBackUnchanged) {
 }
 
 // A negative size only comes from a hand-edited store: it loads as stored, is saved as its
-// 16 bits zero-extended, and that number loads back as the same size.
-TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsBack) {
+// 16 bits zero-extended, and that number loads as its own remainder by 33.
+TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsAsTheirRemainder) {
   {
     TestKey key;
     key.PutDword("FontSize", 0xFFFFFFFB);
@@ -179,7 +176,7 @@ TEST_F(SettingsStore, ANegativeFontSizeIsSavedAsItsSixteenBitsAndLoadsBack) {
   SaveSettings();
   EXPECT_EQ(DwordBytes(65531), TestKey().Get("FontSize").Data);
   LoadSettings();
-  EXPECT_EQ(-5, Settings.FontSize);
+  EXPECT_EQ(26, Settings.FontSize);
 }
 
 TEST_F(SettingsStore, AnEmptyFaceNameIsStoredEmptyAndStaysEmpty) {

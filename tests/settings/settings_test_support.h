@@ -47,9 +47,10 @@ inline ClockSettings Junk() {
 }
 
 // The one record of the save and load tests: every field away from its default, each number
-// with a stored form worth checking (a negative position, the largest size, a negative font
-// size, which only a hand-edited store holds and which is saved zero-extended, both halves of
-// the start time).
+// with a stored form worth checking (a negative position, the largest size, both halves of
+// the start time). Its font size is one that loads back as saved; a negative one, which only a
+// hand-edited store holds, is saved zero-extended and loads back as another (see the tests of
+// FontSize).
 inline constexpr const char* kFullRecordFontName = "Courier New";
 inline ClockSettings FullRecord() {
   ClockSettings s;
@@ -64,7 +65,7 @@ inline ClockSettings FullRecord() {
   s.Underline = 1;
   s.Bold = 1;
   std::strcpy(s.FontName, kFullRecordFontName);
-  s.FontSize = -5;
+  s.FontSize = 27;
   s.TopWindow = 1;
   s.NonTitle = 0;
   s.TimeFormat = 5;
@@ -92,7 +93,7 @@ inline constexpr StoredNumber kFullRecordNumbers[] = {
     {"Italic", 0},
     {"Underline", 1},
     {"Bold", 1},
-    {"FontSize", 65531},  // -5 as 16 bits, zero-extended
+    {"FontSize", 27},
     {"TopWindow", 1},
     {"NonTitle", 0},
     {"TimeFormat", 5},
@@ -157,20 +158,20 @@ class MemoryStore final : public SettingsReader, public SettingsWriter {
   void Put(const std::string& name, Bytes data) { Values[name] = {StoredType::Dword, data}; }
   void PutDword(const std::string& name, std::uint32_t value) { Put(name, DwordBytes(value)); }
 
-  std::uint32_t ReadDword(const char* name, std::uint32_t defaultValue) override {
+  std::uint32_t ReadNumber(const char* name, std::uint32_t defaultValue) override {
     ReadOrder.push_back(name);
     return ReadDwordRule(Find(name), defaultValue);
   }
-  void ReadString(const char* name, std::string_view defaultText,
-                  std::span<char> destination) override {
+  void ReadText(const char* name, std::string_view defaultText,
+                std::span<char> destination) override {
     ReadOrder.push_back(name);
     ReadStringRule(Find(name), defaultText, destination);
   }
-  void WriteDword(const char* name, std::uint32_t value) override {
+  void WriteNumber(const char* name, std::uint32_t value) override {
     WriteOrder.push_back(name);
     Values[name] = {StoredType::Dword, DwordBytes(value)};
   }
-  void WriteString(const char* name, std::string_view text) override {
+  void WriteText(const char* name, std::string_view text) override {
     WriteOrder.push_back(name);
     Values[name] = {StoredType::String, Bytes(text.begin(), text.end())};
   }
