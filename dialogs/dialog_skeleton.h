@@ -40,11 +40,13 @@ struct DialogBehaviour {
   // WM_COMMAND from a control (or an accelerator or menu).
   INT_PTR (*OnCommand)(HWND dialog, State& state, WORD control, WORD notification) = nullptr;
   // WM_VSCROLL from a scroll bar or an up-down control of the dialog.
-  INT_PTR (*OnVScroll)
-  (HWND dialog, State& state, ScrollCode code, WORD position, HWND bar) = nullptr;
+  using VScrollHandler = INT_PTR (*)(HWND dialog, State& state, ScrollCode code, WORD position,
+                                     HWND bar);
+  VScrollHandler OnVScroll = nullptr;
   // Any other message the dialog answers itself.
-  INT_PTR (*OnMessage)
-  (HWND dialog, State& state, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+  using MessageHandler = INT_PTR (*)(HWND dialog, State& state, UINT message, WPARAM wParam,
+                                     LPARAM lParam);
+  MessageHandler OnMessage = nullptr;
   // WM_DESTROY, before the state's owners release what they hold: for what is not the state's
   // own.
   void (*OnDestroy)(HWND dialog, State& state) = nullptr;
