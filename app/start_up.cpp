@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_window.h"
+#include "app/tray_icon.h"
 #include "clock/paint_clock.h"
 #include "clock/placement.h"
 #include "clock/refresh_timers.h"
@@ -70,4 +71,8 @@ bool StartRefreshTimers(HWND window) {
   }
   UpdateOtherTimer(window);
   return true;
+}
+
+void ShowStartUpIcon(HWND window) {
+  if (Settings.TrayIcon != 0) ShowTrayIcon(window);
 }
