@@ -115,6 +115,45 @@ TEST_F(MainWindowTest, PopupMenuShowsDefaultItemAndModes) {
   DestroyMenu(menu);
 }
 
+struct DesktopMarksCase {
+  std::uint16_t seeThrough, clickThrough, trayIcon;
+  std::uint32_t opacity;
+  UINT checkedOpacity;  // 0: none of the seven
+};
+
+// The desktop's items: each checked while its setting is on, and the one opacity item of the
+// current opacity; an opacity between the steps (a hand-edited store) checks none of them.
+TEST_F(MainWindowTest, PopupMenuShowsTheDesktopsItems) {
+  const DesktopMarksCase cases[] = {
+      {1, 1, 1, 100, IDM_OPACITY_100},
+      {0, 0, 0, 40, IDM_OPACITY_40},
+      {1, 0, 1, 70, IDM_OPACITY_100 + 3},
+      {0, 1, 0, 55, 0},
+  };
+  for (const DesktopMarksCase& c : cases) {
+    // Marked afresh each time, as the program loads the menu for every opening.
+    HMENU menu = LoadMenuA(ModuleInstance, "PopMenu");
+    ASSERT_NE(menu, nullptr);
+    HMENU popup = GetSubMenu(menu, 0);
+    Settings.SeeThrough = c.seeThrough;
+    Settings.ClickThrough = c.clickThrough;
+    Settings.TrayIcon = c.trayIcon;
+    Settings.Opacity = c.opacity;
+    MarkPopupMenu(popup);
+    const auto checked = [&](UINT id) {
+      return (GetMenuState(popup, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    SCOPED_TRACE(c.opacity);
+    EXPECT_EQ(checked(IDM_SEETHROUGH), c.seeThrough != 0);
+    EXPECT_EQ(checked(IDM_CLICKTHROUGH), c.clickThrough != 0);
+    EXPECT_EQ(checked(IDM_TRAYICON), c.trayIcon != 0);
+    for (UINT id = IDM_OPACITY_100; id <= IDM_OPACITY_40; ++id) {
+      EXPECT_EQ(checked(id), id == c.checkedOpacity) << id;
+    }
+    DestroyMenu(menu);
+  }
+}
+
 // A new clock window's brush replaces the class background and releases the one before it.
 TEST_F(MainWindowTest, NewWindowReleasesThePreviousBackgroundBrush) {
   const auto before = reinterpret_cast<HGDIOBJ>(GetClassLongPtrA(window_, GCLP_HBRBACKGROUND));

@@ -336,28 +336,8 @@ TEST_F(ZelvaneTest, AClickOnTheIconBringsTheClockForward) {
 
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-// Every value under Run, read as the store's values are.
 StoreContents RunValues() {
-  StoreContents contents;
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
-    return contents;
-  }
-  for (DWORD index = 0;; ++index) {
-    wchar_t name[256] = {};
-    DWORD nameLength = 256;
-    std::vector<BYTE> data(4096);
-    DWORD size = static_cast<DWORD>(data.size());
-    DWORD type = REG_NONE;
-    if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data.data(), &size) !=
-        ERROR_SUCCESS) {
-      break;
-    }
-    data.resize(size);
-    contents[std::wstring(name, nameLength)] = StoredValue{type, std::move(data)};
-  }
-  RegCloseKey(key);
-  return contents;
+  return ReadKeyValues(kRunKey);
 }
 
 void PutRunValue(const std::wstring& name, const std::optional<StoredValue>& value) {

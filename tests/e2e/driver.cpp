@@ -35,6 +35,29 @@ std::wstring TextOf(const StoredValue& value) {
   return text.substr(0, text.find(L'\0'));
 }
 
+StoreContents ReadKeyValues(const wchar_t* path) {
+  StoreContents contents;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return contents;
+  }
+  for (DWORD index = 0;; ++index) {
+    std::array<wchar_t, 256> name{};
+    DWORD nameLength = static_cast<DWORD>(name.size());
+    std::vector<BYTE> data(4096);
+    DWORD size = static_cast<DWORD>(data.size());
+    DWORD type = REG_NONE;
+    if (RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &type, data.data(), &size) !=
+        ERROR_SUCCESS) {
+      break;
+    }
+    data.resize(size);
+    contents[std::wstring(name.data(), nameLength)] = StoredValue{type, std::move(data)};
+  }
+  RegCloseKey(key);
+  return contents;
+}
+
 namespace store {
 
 void Clear() {
@@ -61,26 +84,7 @@ void SetRaw(const wchar_t* name, const StoredValue& value) {
 }
 
 StoreContents ReadAll() {
-  StoreContents contents;
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) {
-    return contents;
-  }
-  for (DWORD index = 0;; ++index) {
-    std::array<wchar_t, 256> name{};
-    DWORD nameLength = static_cast<DWORD>(name.size());
-    std::vector<BYTE> data(4096);
-    DWORD size = static_cast<DWORD>(data.size());
-    DWORD type = REG_NONE;
-    if (RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &type, data.data(), &size) !=
-        ERROR_SUCCESS) {
-      break;
-    }
-    data.resize(size);
-    contents[std::wstring(name.data(), nameLength)] = StoredValue{type, std::move(data)};
-  }
-  RegCloseKey(key);
-  return contents;
+  return ReadKeyValues(kKeyPath);
 }
 
 std::optional<DWORD> Dword(const wchar_t* name) {
