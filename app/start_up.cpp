@@ -74,5 +74,9 @@ bool StartRefreshTimers(HWND window) {
 }
 
 void ShowStartUpIcon(HWND window) {
-  if (Settings.TrayIcon != 0) ShowTrayIcon(window);
+  if (Settings.TrayIcon == 0) return;
+  ShowTrayIcon(window);
+  // A shell without a taskbar (Wine's on a bare X display) shows its icons in a window of its
+  // own on the desktop, which opens above the clock; the clock just started stays on top.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -14,6 +14,10 @@ namespace {
 // The icon's image at the system's small-icon size; alive while the icon is shown.
 IconObject TrayImage;
 bool TrayShown = false;
+// A shell that took version 3 follows a click with NIN_SELECT and a right click with
+// WM_CONTEXTMENU (as it reports the keys on the icon); the clock then answers those alone, or a
+// right click would open the menu twice.
+bool TrayVersioned = false;
 // The tip is refreshed at most this often while the pointer moves over the icon.
 constexpr DWORD kTipRefresh = 500;  // ms
 DWORD TipRefreshedAt = 0;
@@ -71,7 +75,7 @@ void ShowTrayIcon(HWND window) {
   if (!TrayShown) return;
   // Version 3 reports the keyboard's menu key on the icon as WM_CONTEXTMENU.
   data.uVersion = NOTIFYICON_VERSION;
-  NotifyIcon(NIM_SETVERSION, &data);
+  TrayVersioned = NotifyIcon(NIM_SETVERSION, &data) != FALSE;
 }
 
 void RemoveTrayIcon(HWND window) {
@@ -89,10 +93,12 @@ TrayRequest OnTrayMessage(HWND window, LPARAM lParam) {
       RefreshTip(window);
       return TrayRequest::None;
     case WM_LBUTTONUP:
+      return TrayVersioned ? TrayRequest::None : TrayRequest::BringForward;
     case NIN_SELECT:
     case NIN_KEYSELECT:
       return TrayRequest::BringForward;
     case WM_RBUTTONUP:
+      return TrayVersioned ? TrayRequest::None : TrayRequest::Menu;
     case WM_CONTEXTMENU:
       return TrayRequest::Menu;
     default:

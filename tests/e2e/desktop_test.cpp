@@ -7,6 +7,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/page_fixture.h"
@@ -269,6 +270,8 @@ TEST_F(ZelvaneTest, TheIconComesWithTheClockAndGoesWithIt) {
   ASSERT_NE(clock, nullptr);
   EXPECT_TRUE(WaitUntil([&] { return IconShown(clock); }));
   EXPECT_EQ(ExitThroughMenu(), 0u);
+  // (Wine's shell also drops the icons of a window that is destroyed, so this holds there even
+  // for a program that leaves its icon behind; the menu's test below sees the removal itself.)
   EXPECT_FALSE(IconShown(clock)) << "removed at exit";
   EXPECT_EQ(store::Dword(L"TrayIcon"), 1u);
 }
@@ -299,21 +302,39 @@ TEST_F(ZelvaneTest, TheIconComesBackWhenTheShellRestarts) {
   EXPECT_TRUE(WaitUntil([&] { return IconShown(clock); }));
 }
 
-// What the shell sends the clock for a right click on its icon and for the menu key on it.
-class TrayMenuTest : public ZelvaneTest, public testing::WithParamInterface<UINT> {};
+// What the shell sends the clock, one after the other, for a right click on its icon and for the
+// menu key on it (Wine's shell as Windows' does for an icon of version 3).
+struct TrayGesture {
+  const char* name;
+  std::vector<UINT> messages;
+};
+void PrintTo(const TrayGesture& c, std::ostream* os) {
+  *os << c.name;
+}
 
-TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenu) {
+class TrayMenuTest : public ZelvaneTest, public testing::WithParamInterface<TrayGesture> {};
+
+TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenuOnce) {
   HWND clock = StartWith({});
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
   ParkPointer();
-  PostMessageW(clock, kTrayMessage, kTrayIconId, GetParam());
+  for (UINT message : GetParam().messages) PostMessageW(clock, kTrayMessage, kTrayIconId, message);
   EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; }));
   SendKey(VK_ESCAPE);
   EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  // A command posted after the gesture runs only once the clock has handled all of it: had the
+  // gesture opened a second menu, the command would wait for that menu to close.
+  PostCommand(clock, IDM_OPACITY_40);
+  EXPECT_TRUE(WaitUntil([&] { return LayerAlpha(clock) == BYTE{102}; }));
+  EXPECT_EQ(ShownPopupMenu(), nullptr) << "a second menu";
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, TrayMenuTest, testing::Values(WM_RBUTTONUP, WM_CONTEXTMENU));
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, TrayMenuTest,
+    testing::Values(TrayGesture{"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}},
+                    TrayGesture{"MenuKey", {WM_CONTEXTMENU}}),
+    [](const testing::TestParamInfo<TrayGesture>& tested) { return tested.param.name; });
 
 TEST_F(ZelvaneTest, AClickOnTheIconBringsTheClockForward) {
   HWND clock = StartWith({});
@@ -325,7 +346,9 @@ TEST_F(ZelvaneTest, AClickOnTheIconBringsTheClockForward) {
     Backdrop::Pump();
     return GetForegroundWindow() == other.Window();
   }));
-  PostMessageW(clock, kTrayMessage, kTrayIconId, WM_LBUTTONUP);
+  for (UINT message : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT}}) {
+    PostMessageW(clock, kTrayMessage, kTrayIconId, message);
+  }
   EXPECT_TRUE(WaitUntil([&] {
     Backdrop::Pump();
     return GetForegroundWindow() == clock;
