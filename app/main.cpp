@@ -27,5 +27,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (!StartRefreshTimers(window)) return 0;
   ShowWindow(window, showCommand);
   UpdateWindow(window);
+  ShowStartUpIcon(window);
   return RunMessageLoop();
 }

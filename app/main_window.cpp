@@ -1,8 +1,16 @@
 #include "app/main_window.h"
 
+// After windows.h, which main_window.h brings.
+#include <windowsx.h>
+
+#include "app/click_gate.h"
+#include "app/start_with_windows.h"
+#include "app/tray_icon.h"
 #include "clock/clock_accessible.h"
 #include "clock/clock_window.h"
+#include "clock/desktop_look.h"
 #include "clock/key_moves.h"
+#include "clock/layered_window.h"
 #include "clock/paint_clock.h"
 #include "clock/refresh_timers.h"
 #include "clock/title_text.h"
@@ -27,6 +35,13 @@ constexpr UINT kAboutPosition = 0;
 constexpr LPARAM kFromKeyboard = -1;
 // SetWindowPos for a new place and size alone.
 constexpr UINT kPlaceFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+// The submenu "&Opacity", after the four items of the desktop.
+constexpr int kOpacityPosition = 9;
+
+// Sent to every top-level window when the shell (re)starts, so that icons come back.
+UINT TaskbarCreatedMessage = 0;
+// What the wheel has turned short of a whole notch.
+int WheelLeft = 0;
 
 HWND StackingFor(std::uint16_t topWindow) {
   return topWindow != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
@@ -44,6 +59,8 @@ void OnCreate(HWND window) {
 void OnDestroy(HWND window) {
   KillTimer(window, kThisComputerTimer);
   KillTimer(window, kOtherPartyTimer);
+  StopClickGate(window);
+  RemoveTrayIcon(window);
   PostQuitMessage(0);
   SaveSettings();
 }
@@ -67,6 +84,7 @@ void OnDisplayChange(HWND window, LPARAM lParam) {
 void OnTimer(HWND window, WPARAM timerId) {
   if (timerId == kThisComputerTimer) PaintClock(window, PaintReason::Timer, kThisComputerLine);
   if (timerId == kOtherPartyTimer) PaintClock(window, PaintReason::Timer, kOtherPartyLine);
+  if (timerId == kClickGateTimer) OnClickGateTimer(window);
 }
 
 void ToggleTopWindow(HWND window) {
@@ -85,6 +103,39 @@ void ToggleNonTitle(HWND window) {
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kRestackFlags);
   // The style value lacks WS_VISIBLE.
   ShowWindow(window, SW_SHOW);
+}
+
+// The face is filled with the colour key while see-through, with BackColor otherwise.
+void ToggleSeeThrough(HWND window) {
+  Settings.SeeThrough ^= 1;
+  ApplyBackColor(window);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+void ToggleClickThrough(HWND window) {
+  Settings.ClickThrough ^= 1;
+  ApplyDesktopLook(window);
+  UpdateClickGate(window);
+}
+
+void ToggleTrayIcon(HWND window) {
+  Settings.TrayIcon ^= 1;
+  if (Settings.TrayIcon != 0) {
+    ShowTrayIcon(window);
+  } else {
+    RemoveTrayIcon(window);
+  }
+}
+
+void SetOpacity(HWND window, std::uint32_t percent) {
+  Settings.Opacity = percent;
+  ApplyDesktopLook(window);
+}
+
+void OnOpacityCommand(HWND window, WORD command) {
+  if (command < IDM_OPACITY_100) return;
+  const auto opacity = OpacityOfItem(static_cast<unsigned>(command - IDM_OPACITY_100));
+  if (opacity) SetOpacity(window, *opacity);
 }
 
 void OnMenuCommand(HWND window, WORD command) {
@@ -108,7 +159,20 @@ void OnMenuCommand(HWND window, WORD command) {
     case IDM_NONTITLE:
       ToggleNonTitle(window);
       break;
+    case IDM_SEETHROUGH:
+      ToggleSeeThrough(window);
+      break;
+    case IDM_CLICKTHROUGH:
+      ToggleClickThrough(window);
+      break;
+    case IDM_TRAYICON:
+      ToggleTrayIcon(window);
+      break;
+    case IDM_STARTWITHWINDOWS:
+      SetStartWithWindows(!StartsWithWindows());
+      break;
     default:
+      OnOpacityCommand(window, command);
       break;
   }
 }
@@ -118,20 +182,69 @@ void OnLeftButtonDown(HWND window, LPARAM lParam) {
   if (Settings.NonTitle != 0) DefWindowProcA(window, WM_SYSCOMMAND, kDragMove, lParam);
 }
 
-// The popup menu with its top-left corner at a client point; a chosen command comes back as
+// The popup menu with its top-left corner at a screen point; a chosen command comes back as
 // WM_COMMAND.
-void ShowPopupMenu(HWND window, POINT at) {
+void ShowPopupMenuAt(HWND window, POINT screen) {
   {
     // Destroying the loaded menu destroys its submenu with it.
     const LoadedMenu menu(LoadMenuA(ModuleInstance, kPopupMenuName));
     HMENU popup = menu.Get() != nullptr ? GetSubMenu(menu.Get(), 0) : nullptr;
     if (popup != nullptr) {
       MarkPopupMenu(popup);
-      ClientToScreen(window, &at);
-      TrackPopupMenu(popup, 0, at.x, at.y, 0, window, nullptr);
+      TrackPopupMenu(popup, 0, screen.x, screen.y, 0, window, nullptr);
     }
   }
   UpdateWindow(window);
+}
+
+// The same menu at a client point.
+void ShowPopupMenu(HWND window, POINT at) {
+  ClientToScreen(window, &at);
+  ShowPopupMenuAt(window, at);
+}
+
+// The icon's menu opens at the pointer. Its owner must be the foreground window, or the menu
+// would not close when the user clicks elsewhere; the message after it lets the menu end
+// cleanly (both as the shell's documentation asks).
+void ShowTrayMenu(HWND window) {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  SetForegroundWindow(window);
+  ShowPopupMenuAt(window, pointer);
+  PostMessageA(window, WM_NULL, 0, 0);
+}
+
+void BringForward(HWND window) {
+  ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+  SetForegroundWindow(window);
+}
+
+void OnTrayCallback(HWND window, LPARAM lParam) {
+  switch (OnTrayMessage(window, lParam)) {
+    case TrayRequest::BringForward:
+      BringForward(window);
+      break;
+    case TrayRequest::Menu:
+      ShowTrayMenu(window);
+      break;
+    case TrayRequest::None:
+      break;
+  }
+}
+
+// Ctrl and the wheel over the clock: each notch away from the user 10 % more opaque, each
+// toward the user 10 % less. Without Ctrl, or away from the clock, the wheel is not the clock's.
+bool OnMouseWheel(HWND window, WPARAM wParam, LPARAM lParam) {
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  RECT outer{};
+  if ((GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) == 0 || !GetWindowRect(window, &outer) ||
+      !PtInRect(&outer, at)) {
+    return false;
+  }
+  const WheelTurn turn = TurnWheel(WheelLeft, GET_WHEEL_DELTA_WPARAM(wParam));
+  WheelLeft = turn.Left;
+  if (turn.Notches != 0) SetOpacity(window, StepOpacity(Settings.Opacity, turn.Notches));
+  return true;
 }
 
 // The click's point, as unsigned client coordinates.
@@ -193,6 +306,7 @@ void RegisterClockClass(HINSTANCE instance) {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
   windowClass.lpszClassName = kClockClassName;
   RegisterClassA(&windowClass);
+  TaskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
 }
 
 HWND CreateClockWindow(HINSTANCE instance) {
@@ -204,12 +318,24 @@ HWND CreateClockWindow(HINSTANCE instance) {
 void ApplyWindowModes(HWND window) {
   SetModeStyle(window);
   SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
+  UpdateClickGate(window);
 }
 
 void MarkPopupMenu(HMENU popup) {
   SetMenuDefaultItem(popup, kAboutPosition, TRUE);
   CheckMenuItem(popup, IDM_TOPWINDOW, MF_BYCOMMAND | CheckFor(Settings.TopWindow));
   CheckMenuItem(popup, IDM_NONTITLE, MF_BYCOMMAND | CheckFor(Settings.NonTitle));
+  CheckMenuItem(popup, IDM_SEETHROUGH, MF_BYCOMMAND | CheckFor(Settings.SeeThrough));
+  CheckMenuItem(popup, IDM_CLICKTHROUGH, MF_BYCOMMAND | CheckFor(Settings.ClickThrough));
+  CheckMenuItem(popup, IDM_TRAYICON, MF_BYCOMMAND | CheckFor(Settings.TrayIcon));
+  CheckMenuItem(popup, IDM_STARTWITHWINDOWS, MF_BYCOMMAND | CheckFor(StartsWithWindows()));
+  // An opacity between the steps, from a hand-edited store, checks none of them.
+  HMENU opacity = GetSubMenu(popup, kOpacityPosition);
+  const auto item = ItemOfOpacity(Settings.Opacity);
+  if (opacity != nullptr && item) {
+    CheckMenuRadioItem(opacity, IDM_OPACITY_100, IDM_OPACITY_40, IDM_OPACITY_100 + *item,
+                       MF_BYCOMMAND);
+  }
 }
 
 DWORD ClockWindowStyle(std::uint16_t nonTitle) {
@@ -268,7 +394,21 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       if (OnKeyDown(window, wParam)) return 0;
       break;
+    case WM_MOUSEWHEEL:
+      if (OnMouseWheel(window, wParam, lParam)) return 0;
+      break;
+    case kTrayMessage:
+      OnTrayCallback(window, lParam);
+      return 0;
+    case kCtrlChangedMessage:
+      OnCtrlChanged(window, wParam != 0);
+      return 0;
     default:
+      // The shell has restarted: the icon it showed is gone.
+      if (TaskbarCreatedMessage != 0 && message == TaskbarCreatedMessage &&
+          Settings.TrayIcon != 0) {
+        ShowTrayIcon(window);
+      }
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);

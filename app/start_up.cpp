@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/main_window.h"
+#include "app/tray_icon.h"
 #include "clock/clock_window.h"
 #include "clock/paint_clock.h"
 #include "clock/placement.h"
@@ -71,4 +72,12 @@ bool StartRefreshTimers(HWND window) {
   }
   UpdateOtherTimer(window);
   return true;
+}
+
+void ShowStartUpIcon(HWND window) {
+  if (Settings.TrayIcon == 0) return;
+  ShowTrayIcon(window);
+  // A shell without a taskbar (Wine's on a bare X display) shows its icons in a window of its
+  // own on the desktop, which opens above the clock; the clock just started stays on top.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

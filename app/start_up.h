@@ -17,3 +17,7 @@ HWND OpenClockWindow(HINSTANCE instance);
 // Starts the window's two refresh timers and gives the second the pace of the rate. A timer
 // that cannot be made is reported in a message box, and the result is false.
 bool StartRefreshTimers(HWND window);
+
+// The icon in the notification area, unless the settings turn it off. It comes after the window
+// shows, so the clock is on the screen before the shell is loaded for its icon.
+void ShowStartUpIcon(HWND window);

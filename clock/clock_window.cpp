@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "clock/clock_colour.h"
+#include "clock/desktop_look.h"
+#include "clock/layered_window.h"
 #include "clock/title_text.h"
 #include "core/saturating_cast.h"
 #include "settings/clock_settings.h"
@@ -45,7 +46,9 @@ void UpdateTitle(HWND window) {
 }
 
 void ApplyBackColor(HWND window) {
-  BrushObject brush(CreateSolidBrush(ClockColour(Settings.BackColor)));
+  // While see-through the face is filled with the colour key, which the layer leaves out.
+  ApplyDesktopLook(window);
+  BrushObject brush(CreateSolidBrush(FaceBackground(Settings)));
   if (brush.Get() == nullptr) return;
   SetClassLongPtrA(window, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush.Get()));
   // The class no longer refers to the previous brush, so it can go.

@@ -32,6 +32,7 @@ MonitorArea MonitorOfClock();
 // Writes the speed into the caption of window.
 void UpdateTitle(HWND window);
 
-// Installs a new solid brush of the stored BackColor as the clock window's class background,
-// releasing the one it replaces (never the stock brush of the class).
+// Installs a new solid brush of the stored BackColor (while see-through, of the colour key) as the
+// clock window's class background, releasing the one it replaces (never the stock brush of the
+// class), and gives the window the layered look of the settings.
 void ApplyBackColor(HWND window);

@@ -5,6 +5,7 @@
 #include "clock/clock_colour.h"
 #include "clock/clock_labels.h"
 #include "clock/clock_layout.h"
+#include "clock/desktop_look.h"
 #include "core/date_text.h"
 #include "core/number_text.h"
 #include "core/time_rate.h"
@@ -26,8 +27,7 @@ void DrawClockText(HDC dc, int x, int y, UINT alignment, const char* text, std::
   SetTextAlign(dc, alignment);
   const int byteCount = static_cast<int>(length < kWideTextSize ? length : kWideTextSize);
   wchar_t wide[kWideTextSize];
-  const int wideCount = MultiByteToWideChar(kClockTextCodePage, 0, text, byteCount, wide,
-                                            static_cast<int>(kWideTextSize));
+  const int wideCount = WidenClockText(text, byteCount, wide, static_cast<int>(kWideTextSize));
   if (wideCount > 0) {
     TextOutW(dc, x, y, wide, wideCount);
   } else {
@@ -41,6 +41,9 @@ void FillClockFont(std::int16_t textHeight) {
   ClockFont.lfWeight = Settings.Bold != 0 ? FW_BOLD : FW_NORMAL;
   ClockFont.lfItalic = static_cast<BYTE>(Settings.Italic);
   ClockFont.lfUnderline = static_cast<BYTE>(Settings.Underline);
+  // See-through leaves out the pixels of the colour key alone: an antialiased edge, a blend of
+  // text and key, would show as a fringe of the background colour round every letter.
+  ClockFont.lfQuality = Settings.SeeThrough != 0 ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
   // The face field holds 31 characters and the terminator; a longer name is cut.
   constexpr std::size_t kFaceLength = LF_FACESIZE - 1;
   std::size_t i = 0;
@@ -90,6 +93,10 @@ void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
 }
 }  // namespace
 
+int WidenClockText(const char* text, int length, wchar_t* wide, int wideSize) {
+  return MultiByteToWideChar(kClockTextCodePage, 0, text, length, wide, wideSize);
+}
+
 void ResetClockFont() {
   ClockFont = LOGFONTA{};
   ClockFont.lfCharSet = DEFAULT_CHARSET;
@@ -122,7 +129,7 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
   const SelectedObject selectedFont(dc, font.Get());
   // Opaque text boxes of the background colour cover what the line showed before.
   SetBkMode(dc, OPAQUE);
-  SetBkColor(dc, ClockColour(Settings.BackColor));
+  SetBkColor(dc, FaceBackground(Settings));
 
   const bool drawLabels = withLabels && layout.LabelsAllowed;
   if ((lines & kThisComputerLine) != 0) DrawThisComputerLine(dc, layout, drawLabels, times);
@@ -147,7 +154,7 @@ void PrintClock(HWND window, HDC dc, LPARAM options) {
   RECT client{};
   GetClientRect(window, &client);
   if ((options & PRF_ERASEBKGND) != 0) {
-    const BrushObject background(CreateSolidBrush(ClockColour(Settings.BackColor)));
+    const BrushObject background(CreateSolidBrush(FaceBackground(Settings)));
     if (background.Get() != nullptr) FillRect(dc, &client, background.Get());
   }
   DrawClockFace(dc, client, kBothLines, true, times);

@@ -19,6 +19,10 @@ struct ClockFaceTimes {
   double TimeRate;
 };
 
+// A clock text (Shift-JIS or plain ASCII) of length bytes as UTF-16 in wide, which holds
+// wideSize characters; the count of characters, 0 when it cannot be converted.
+int WidenClockText(const char* text, int length, wchar_t* wide, int wideSize);
+
 // Zeroes the clock font description; start-up calls it once before the window exists.
 void ResetClockFont();
 

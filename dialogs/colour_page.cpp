@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "clock/clock_window.h"
+#include "clock/desktop_look.h"
 #include "core/bounded_text.h"
 #include "dialogs/colour_steps.h"
 #include "dialogs/dialog_skeleton.h"
@@ -70,10 +71,12 @@ void LoadBars(HWND page, std::uint32_t colour, BarDrawing drawing) {
 }
 
 // The text colours only need their lines redrawn; a new background needs its brush in the
-// clock window's class, and an erase to show it.
+// clock window's class, and an erase to show it. So does a text colour that moves the colour
+// key of a see-through clock.
 void ApplyColour(std::uint32_t colour, TextRepaint repaint) {
+  const std::uint32_t faceBefore = FaceBackground(Settings);
   TargetColour() = colour;
-  if (Choices.ColorTarget == kBackgroundTarget) {
+  if (Choices.ColorTarget == kBackgroundTarget || FaceBackground(Settings) != faceBefore) {
     ApplyBackColor(MainWindow);
     InvalidateRect(MainWindow, nullptr, TRUE);
   } else {

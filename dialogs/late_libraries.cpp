@@ -31,3 +31,8 @@ void FinishDrop(HDROP drop) {
   const auto finish = ShellDll.Find<decltype(DragFinish)>("DragFinish");
   if (finish != nullptr) finish(drop);
 }
+
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
+  const auto notify = ShellDll.Find<decltype(Shell_NotifyIconW)>("Shell_NotifyIconW");
+  return notify != nullptr ? notify(message, data) : FALSE;
+}

@@ -1,8 +1,9 @@
 #pragma once
-// The two system DLLs that only the settings dialog needs, COMCTL32 (its tab strip, image list
-// and up-down controls) and SHELL32 (the release of dropped files), loaded when they are first
-// needed rather than at start-up: a clock that runs all day and whose settings are opened
-// rarely should not carry them for the whole run. Every call into them goes through here.
+// The two system DLLs that the clock itself does without, COMCTL32 (the settings dialog's tab
+// strip, image list and up-down controls) and SHELL32 (the release of dropped files, and the
+// icon in the notification area), loaded when they are first needed rather than at start-up: a
+// clock that runs all day, without its icon and with its settings opened rarely, should not
+// carry them for the whole run. Every call into them goes through here.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
@@ -28,3 +29,7 @@ void DestroyImageList(HIMAGELIST list);
 
 // DragFinish. Without SHELL32 the list of dropped files is left to the system.
 void FinishDrop(HDROP drop);
+
+// Shell_NotifyIconW, for the clock's icon in the notification area; FALSE without SHELL32, and
+// then the clock runs without its icon.
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data);

@@ -8,6 +8,13 @@
 #define IDM_SETTINGS 131
 #define IDM_TOPWINDOW 151
 #define IDM_NONTITLE 152
+#define IDM_SEETHROUGH 153
+#define IDM_CLICKTHROUGH 154
+#define IDM_TRAYICON 155
+#define IDM_STARTWITHWINDOWS 156
+// The submenu Opacity: 100 % down to 40 % in steps of ten, one id after the other.
+#define IDM_OPACITY_100 160
+#define IDM_OPACITY_40 166
 
 // About box AboutBox (and IDOK).
 #define IDC_ABOUT_VERSION 201

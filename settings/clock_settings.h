@@ -8,6 +8,11 @@
 
 constexpr std::size_t kFontNameSize = 32;  // 31 characters and the terminating zero
 
+// The clock's opacity in percent, in steps of ten from the least to the full one.
+constexpr std::int32_t kLeastOpacity = 40;
+constexpr std::int32_t kFullOpacity = 100;
+constexpr std::int32_t kOpacityStep = 10;
+
 struct ClockSettings {
   std::int32_t XPosi = 50;
   std::int32_t YPosi = 70;
@@ -28,6 +33,12 @@ struct ClockSettings {
   std::int32_t Speed = 99'999'900;
   std::uint32_t BASE = 1;
   ClockTicks StartTime = 0;  // stored as StartTime (low half) and StartTime2 (high half)
+  // The clock on the desktop: its background left out, its clicks passed on to what lies below,
+  // its opacity in percent (40..100) and its icon in the notification area.
+  std::uint16_t SeeThrough = 0;
+  std::uint16_t ClickThrough = 0;
+  std::uint32_t Opacity = 100;
+  std::uint16_t TrayIcon = 1;
 };
 
 // Switches an on/off setting (0 or 1) by exclusive-or with 1, the one way each is switched.

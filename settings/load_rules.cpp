@@ -34,6 +34,15 @@ std::int16_t FontSizeFromStore(std::uint32_t stored) {
   return static_cast<std::int16_t>(AsSigned(stored) % kFontSizeModulus);
 }
 
+// SeeThrough and ClickThrough are on only when stored as 1: a stray value leaves the clock as it
+// always was. TrayIcon is off only when stored as 0: a stray value must not lose the icon.
+std::uint16_t OnlyOne(std::uint32_t stored) {
+  return stored == 1 ? 1 : 0;
+}
+std::uint16_t AllButZero(std::uint32_t stored) {
+  return stored != 0 ? 1 : 0;
+}
+
 // Bytes before the first zero, or all of them when there is none.
 std::size_t TextLength(const char* text, std::size_t size) {
   return static_cast<std::size_t>(std::find(text, text + size, '\0') - text);
@@ -65,6 +74,11 @@ void ReadStringRule(StoredBytes stored, std::string_view defaultText, std::span<
   if (kept > 0) std::memmove(destination.data(), chosen.data(), kept);
   // Nothing of an earlier text may linger behind the new one's terminating zero.
   std::fill(destination.begin() + static_cast<std::ptrdiff_t>(kept), destination.end(), '\0');
+}
+
+std::uint32_t OpacityFromStore(std::uint32_t stored) {
+  const std::int32_t percent = AsSigned(stored);
+  return static_cast<std::uint32_t>(std::clamp(percent, kLeastOpacity, kFullOpacity));
 }
 
 std::uint32_t EmptySettingsStore::ReadNumber(const char*, std::uint32_t defaultValue) {
@@ -107,6 +121,11 @@ void LoadFields(SettingsReader& reader, ClockTicks now, ClockSettings& settings)
   // Any pair of halves is some 64-bit tick; the conversion to signed is modular, never UB.
   settings.StartTime = static_cast<ClockTicks>(std::uint64_t{high} << 32 | low);
   if (low == 0 && high == 0) settings.StartTime = now;
+
+  settings.SeeThrough = OnlyOne(read("SeeThrough", defaults.SeeThrough));
+  settings.ClickThrough = OnlyOne(read("ClickThrough", defaults.ClickThrough));
+  settings.Opacity = OpacityFromStore(read("Opacity", defaults.Opacity));
+  settings.TrayIcon = AllButZero(read("TrayIcon", defaults.TrayIcon));
 }
 
 void StoreFields(const ClockSettings& settings, SettingsWriter& writer) {
@@ -133,4 +152,8 @@ void StoreFields(const ClockSettings& settings, SettingsWriter& writer) {
   const auto start = static_cast<std::uint64_t>(settings.StartTime);
   writer.WriteNumber("StartTime", static_cast<std::uint32_t>(start));
   writer.WriteNumber("StartTime2", static_cast<std::uint32_t>(start >> 32));
+  writer.WriteNumber("SeeThrough", settings.SeeThrough);
+  writer.WriteNumber("ClickThrough", settings.ClickThrough);
+  writer.WriteNumber("Opacity", settings.Opacity);
+  writer.WriteNumber("TrayIcon", settings.TrayIcon);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// How the twenty stored values become the fields of ClockSettings and back, apart from the
+// How the twenty-four stored values become the fields of ClockSettings and back, apart from the
 // registry itself. Every stored value is outside input: whatever bytes come back, of whatever
 // type or size, yield a field within the rules below and never more than the field holds.
 #include <cstddef>
@@ -64,6 +64,9 @@ class SettingsWriter {
  protected:
   ~SettingsWriter() = default;
 };
+
+// The opacity that a stored number gives: the percent as a signed number, held within 40..100.
+std::uint32_t OpacityFromStore(std::uint32_t stored);
 
 // Fills every field from the reader, each with its default and its load rule. When both
 // start-time halves read as 0 the start time becomes now.

@@ -6,6 +6,9 @@
 # program given is the reference.
 # Usage: tools/bench-start.sh [--rounds N] [--openings N] [--settle SECONDS] [PROGRAM.exe...]
 #        tools/bench-start.sh --soak N [PROGRAM.exe]
+#        tools/bench-start.sh --running SECONDS [--rounds N] [PROGRAM.exe...]
+#        (the CPU and memory of a running clock: the first program's default clock, see-through
+#        and at 70 % opacity, and the default clock of each program after it)
 #        (build tree build/win32; ZELVANE_BUILD=DIR moves it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,12 +25,12 @@ windows_path() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
 options=() programs=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --rounds|--openings|--settle|--soak) options+=("$1" "$2"); shift 2 ;;
+    --rounds|--openings|--settle|--soak|--running) options+=("$1" "$2"); shift 2 ;;
     *) programs+=("$(windows_path "$1")"); shift ;;
   esac
 done
 soak=0
-case " ${options[*]:-} " in *" --soak "*) soak=1 ;; esac
+case " ${options[*]:-} " in *" --soak "*|*" --running "*) soak=1 ;; esac
 if [ ${#programs[@]} -eq 0 ]; then programs=("$(windows_path "$build/bin/Zelvane.exe")"); fi
 if [ "$soak" -eq 0 ]; then programs+=("$(windows_path "$build/bin/bare_clock.exe")"); fi
 

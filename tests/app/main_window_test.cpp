@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cwctype>
 #include <string>
 
 #include "clock/paint_clock.h"
@@ -112,6 +113,128 @@ TEST_F(MainWindowTest, PopupMenuShowsDefaultItemAndModes) {
     EXPECT_EQ(topChecked, c.topWindow != 0) << c.topWindow << c.nonTitle;
     EXPECT_EQ(titleChecked, c.nonTitle != 0) << c.topWindow << c.nonTitle;
   }
+  DestroyMenu(menu);
+}
+
+struct DesktopMarksCase {
+  std::uint16_t seeThrough, clickThrough, trayIcon;
+  std::uint32_t opacity;
+  UINT checkedOpacity;  // 0: none of the seven
+};
+
+// The desktop's items: each checked while its setting is on, and the one opacity item of the
+// current opacity; an opacity between the steps (a hand-edited store) checks none of them.
+TEST_F(MainWindowTest, PopupMenuShowsTheDesktopsItems) {
+  const DesktopMarksCase cases[] = {
+      {1, 1, 1, 100, IDM_OPACITY_100},
+      {0, 0, 0, 40, IDM_OPACITY_40},
+      {1, 0, 1, 70, IDM_OPACITY_100 + 3},
+      {0, 1, 0, 55, 0},
+  };
+  for (const DesktopMarksCase& c : cases) {
+    // Marked afresh each time, as the program loads the menu for every opening.
+    HMENU menu = LoadMenuA(ModuleInstance, "PopMenu");
+    ASSERT_NE(menu, nullptr);
+    HMENU popup = GetSubMenu(menu, 0);
+    Settings.SeeThrough = c.seeThrough;
+    Settings.ClickThrough = c.clickThrough;
+    Settings.TrayIcon = c.trayIcon;
+    Settings.Opacity = c.opacity;
+    MarkPopupMenu(popup);
+    const auto checked = [&](UINT id) {
+      return (GetMenuState(popup, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    SCOPED_TRACE(c.opacity);
+    EXPECT_EQ(checked(IDM_SEETHROUGH), c.seeThrough != 0);
+    EXPECT_EQ(checked(IDM_CLICKTHROUGH), c.clickThrough != 0);
+    EXPECT_EQ(checked(IDM_TRAYICON), c.trayIcon != 0);
+    for (UINT id = IDM_OPACITY_100; id <= IDM_OPACITY_40; ++id) {
+      EXPECT_EQ(checked(id), id == c.checkedOpacity) << id;
+    }
+    DestroyMenu(menu);
+  }
+}
+
+// The Run value Zelvane as a test leaves it: put back as it was found.
+class RunValueTest : public MainWindowTest {
+ protected:
+  static constexpr const wchar_t* kRun = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    DWORD size = sizeof found_;
+    hadValue_ = RegGetValueW(HKEY_CURRENT_USER, kRun, L"Zelvane", RRF_RT_ANY, &foundType_, found_,
+                             &size) == ERROR_SUCCESS;
+    foundSize_ = size;
+  }
+  void TearDown() override {
+    if (hadValue_) {
+      Put(foundType_, found_, foundSize_);
+    } else {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kRun, L"Zelvane");
+    }
+    MainWindowTest::TearDown();
+  }
+  static void Put(DWORD type, const void* data, DWORD size) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kRun, L"Zelvane", type, data, size);
+  }
+  static void PutText(const std::wstring& text) {
+    Put(REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+  }
+
+ private:
+  bool hadValue_ = false;
+  DWORD foundType_ = REG_NONE;
+  BYTE found_[2048] = {};
+  DWORD foundSize_ = 0;
+};
+
+std::wstring ThisProgram() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::wstring(path, length);
+}
+
+std::wstring Lower(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(towlower(c));
+  return text;
+}
+
+// "Start with Windows" is checked only while the Run value names this very program.
+TEST_F(RunValueTest, StartWithWindowsIsCheckedOnlyWhileTheRunValueNamesThisProgram) {
+  struct Case {
+    const char* what;
+    std::wstring text;  // empty: no value
+    bool checked;
+  };
+  const Case cases[] = {
+      {"no value", L"", false},
+      {"this program in quotes", L"\"" + ThisProgram() + L"\"", true},
+      {"in other letters, unquoted, padded", L"  " + Lower(ThisProgram()) + L" ", true},
+      {"this program with an argument", L"\"" + ThisProgram() + L"\" /min", false},
+      {"another copy", L"\"C:\\Elsewhere\\Zelvane.exe\"", false},
+  };
+  for (const Case& c : cases) {
+    if (c.text.empty()) {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kRun, L"Zelvane");
+    } else {
+      PutText(c.text);
+    }
+    HMENU menu = LoadMenuA(ModuleInstance, "PopMenu");
+    ASSERT_NE(menu, nullptr);
+    HMENU popup = GetSubMenu(menu, 0);
+    MarkPopupMenu(popup);
+    EXPECT_EQ((GetMenuState(popup, IDM_STARTWITHWINDOWS, MF_BYCOMMAND) & MF_CHECKED) != 0,
+              c.checked)
+        << c.what;
+    DestroyMenu(menu);
+  }
+  // A value of another type names nothing.
+  const DWORD number = 1;
+  Put(REG_DWORD, &number, sizeof number);
+  HMENU menu = LoadMenuA(ModuleInstance, "PopMenu");
+  HMENU popup = GetSubMenu(menu, 0);
+  MarkPopupMenu(popup);
+  EXPECT_EQ(GetMenuState(popup, IDM_STARTWITHWINDOWS, MF_BYCOMMAND) & MF_CHECKED, 0u);
   DestroyMenu(menu);
 }
 

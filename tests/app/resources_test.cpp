@@ -28,14 +28,12 @@ TEST(Resources, ManifestDeclaresTheProgramAwareOfTheSystemDpiAndNothingElse) {
   EXPECT_EQ(manifest.find(kNoDependency), std::string::npos) << manifest;
 }
 
-TEST(Resources, PopupMenuHasTheCommandsInOrder) {
-  HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), "PopMenu");
-  ASSERT_NE(menu, nullptr);
-  HMENU popup = GetSubMenu(menu, 0);
-  ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(kPopMenuItems)));
-  for (UINT position = 0; position < std::size(kPopMenuItems); ++position) {
-    const MenuItem& want = kPopMenuItems[position];
+// The items of a menu against a list, position by position.
+template <std::size_t Count>
+void ExpectMenuItems(HMENU popup, const MenuItem (&items)[Count]) {
+  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(Count));
+  for (UINT position = 0; position < Count; ++position) {
+    const MenuItem& want = items[position];
     char text[64] = {};
     MENUITEMINFOA info{};
     info.cbSize = sizeof info;
@@ -45,10 +43,23 @@ TEST(Resources, PopupMenuHasTheCommandsInOrder) {
     ASSERT_TRUE(GetMenuItemInfoA(popup, position, TRUE, &info));
     EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, want.Text == nullptr) << position;
     if (want.Text != nullptr) {
-      EXPECT_EQ(info.wID, want.Id) << position;
+      if (want.Id != kSubmenuId) {
+        EXPECT_EQ(info.wID, want.Id) << position;
+      }
       EXPECT_EQ(std::string(text), want.Text) << position;
     }
   }
+}
+
+TEST(Resources, PopupMenuHasTheCommandsInOrder) {
+  HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), "PopMenu");
+  ASSERT_NE(menu, nullptr);
+  HMENU popup = GetSubMenu(menu, 0);
+  ASSERT_NE(popup, nullptr);
+  ExpectMenuItems(popup, kPopMenuItems);
+  HMENU opacity = GetSubMenu(popup, kOpacityPosition);
+  ASSERT_NE(opacity, nullptr);
+  ExpectMenuItems(opacity, kOpacityMenuItems);
   DestroyMenu(menu);
 }
 

@@ -16,12 +16,17 @@
 // The figures are the medians over the rounds of each round's median, and the ratio of each
 // program's to the last program's, the reference.
 //
+// With --running SECONDS it measures what a running clock costs: the CPU time of the program's
+// Linux threads over SECONDS after it has settled, scaled to an hour, and its resident memory,
+// for the default clock of each program, and for the first program also see-through, at 70 %
+// opacity and both; each round takes the programs and the looks in a turned order.
+//
 // With --soak N it opens and closes the settings dialog of the first program N times and prints
 // how its private resident memory (RssAnon) grows, and the growth per opening after the first
 // tenth of them.
 //
 // Usage: start_and_dialogs_bench.exe [--rounds N] [--openings N] [--settle SECONDS]
-//                                    [--soak N] PROGRAM... REFERENCE
+//                                    [--soak N] [--running SECONDS] PROGRAM... REFERENCE
 #include <windows.h>
 
 #include <algorithm>
@@ -286,6 +291,7 @@ struct Options {
   int openings = 20;
   int settleSeconds = 10;
   int soak = 0;
+  int runningSeconds = 0;
   std::vector<std::string> programs;
 };
 
@@ -388,6 +394,76 @@ void Compare(const Options& options) {
   }
 }
 
+// The looks of a running clock: the store each starts from, beyond the defaults.
+struct Look {
+  const char* name;
+  std::map<std::wstring, DWORD> numbers;
+};
+const Look kLooks[] = {
+    {"default (opaque)", {}},
+    {"see-through", {{L"SeeThrough", 1}}},
+    {"opacity 70 %", {{L"Opacity", 70}}},
+    {"see-through at 70 %", {{L"SeeThrough", 1}, {L"Opacity", 70}}},
+};
+
+struct RunningFigures {
+  std::vector<double> cpuPerHour, resident, peak;
+};
+
+void RunOnce(const std::string& path, const Look& look, const Options& options,
+             RunningFigures& figures) {
+  e2e::StoredSettings settings;
+  settings.numbers = look.numbers;
+  settings.Apply();
+  Started program(path);
+  if (!program.WaitFirstPaint() || !program.HasLinuxPid()) {
+    std::fprintf(stderr, "%s: no painted window or no Linux process found\n", path.c_str());
+    std::exit(1);
+  }
+  program.SleepUntilSinceStart(std::chrono::seconds(options.settleSeconds));
+  const std::uint64_t before = program.Cpu();
+  Sleep(static_cast<DWORD>(options.runningSeconds) * 1000);
+  const std::uint64_t spent = program.Cpu() - before;
+  const double perHour = static_cast<double>(spent) / 1e6 * 3600.0 / options.runningSeconds;
+  figures.cpuPerHour.push_back(perHour);
+  figures.resident.push_back(static_cast<double>(program.Kib("VmRSS")));
+  figures.peak.push_back(static_cast<double>(program.Kib("VmHWM")));
+  std::printf("  %-14s %-22s CPU %8.1f ms per hour, resident %6ld KiB, peak %6ld KiB\n",
+              BaseName(path).substr(0, 14).c_str(), look.name, perHour, program.Kib("VmRSS"),
+              program.Kib("VmHWM"));
+  std::fflush(stdout);
+}
+
+void Running(const Options& options) {
+  // The legs of a round: every look of the first program, the default look of the others.
+  std::vector<std::pair<size_t, size_t>> legs;  // (program, look)
+  for (size_t look = 0; look < std::size(kLooks); ++look) legs.emplace_back(0, look);
+  for (size_t which = 1; which < options.programs.size(); ++which) legs.emplace_back(which, 0);
+  std::map<std::pair<size_t, size_t>, RunningFigures> figures;
+  for (int round = 0; round < options.rounds; ++round) {
+    std::printf("round %d\n", round + 1);
+    for (size_t step = 0; step < legs.size(); ++step) {
+      const auto leg = legs[(step + static_cast<size_t>(round)) % legs.size()];
+      RunOnce(options.programs[leg.first], kLooks[leg.second], options, figures[leg]);
+    }
+  }
+  std::printf(
+      "\nmedians of %d rounds of %d s each, after %d s to settle; ratio to the first "
+      "program's default clock\n",
+      options.rounds, options.runningSeconds, options.settleSeconds);
+  const RunningFigures& reference = figures[{0, 0}];
+  for (const auto& leg : legs) {
+    const RunningFigures& f = figures[leg];
+    std::printf(
+        "%-14s %-22s CPU %8.1f ms/h (%4.2f)  resident %7.0f KiB (%4.2f)  peak %7.0f KiB "
+        "(%4.2f)\n",
+        BaseName(options.programs[leg.first]).substr(0, 14).c_str(), kLooks[leg.second].name,
+        Median(f.cpuPerHour), Median(f.cpuPerHour) / Median(reference.cpuPerHour),
+        Median(f.resident), Median(f.resident) / Median(reference.resident), Median(f.peak),
+        Median(f.peak) / Median(reference.peak));
+  }
+}
+
 void Soak(const Options& options) {
   const std::string& path = options.programs.front();
   e2e::store::Clear();
@@ -445,17 +521,22 @@ int main(int argc, char** argv) {
       options.settleSeconds = std::max(1, number());
     } else if (argument == "--soak") {
       options.soak = std::max(1, number());
+    } else if (argument == "--running") {
+      options.runningSeconds = std::max(1, number());
     } else {
       options.programs.push_back(FullPath(argument));
     }
   }
-  if (options.programs.size() < (options.soak > 0 ? 1u : 2u)) {
+  const bool alone = options.soak > 0 || options.runningSeconds > 0;
+  if (options.programs.size() < (alone ? 1u : 2u)) {
     std::fprintf(stderr,
                  "usage: start_and_dialogs_bench [--rounds N] [--openings N] [--settle SECONDS] "
-                 "[--soak N] PROGRAM... REFERENCE\n");
+                 "[--soak N] [--running SECONDS] PROGRAM... REFERENCE\n");
     return 2;
   }
-  if (options.soak > 0) {
+  if (options.runningSeconds > 0) {
+    Running(options);
+  } else if (options.soak > 0) {
     Soak(options);
   } else {
     Compare(options);

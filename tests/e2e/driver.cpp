@@ -29,6 +29,29 @@ std::wstring TextOf(const StoredValue& value) {
   return text.substr(0, text.find(L'\0'));
 }
 
+StoreContents ReadKeyValues(const wchar_t* path) {
+  StoreContents contents;
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
+    return contents;
+  }
+  const OwnedKey key(opened);
+  for (DWORD index = 0;; ++index) {
+    std::array<wchar_t, 256> name{};
+    DWORD nameLength = static_cast<DWORD>(name.size());
+    std::vector<BYTE> data(4096);
+    DWORD size = static_cast<DWORD>(data.size());
+    DWORD type = REG_NONE;
+    if (RegEnumValueW(key.Get(), index, name.data(), &nameLength, nullptr, &type, data.data(),
+                      &size) != ERROR_SUCCESS) {
+      break;
+    }
+    data.resize(size);
+    contents[std::wstring(name.data(), nameLength)] = StoredValue{type, std::move(data)};
+  }
+  return contents;
+}
+
 namespace store {
 
 void Clear() {
@@ -55,26 +78,7 @@ void SetRaw(const wchar_t* name, const StoredValue& value) {
 }
 
 StoreContents ReadAll() {
-  StoreContents contents;
-  HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
-    return contents;
-  }
-  const OwnedKey key(opened);
-  for (DWORD index = 0;; ++index) {
-    std::array<wchar_t, 256> name{};
-    DWORD nameLength = static_cast<DWORD>(name.size());
-    std::vector<BYTE> data(4096);
-    DWORD size = static_cast<DWORD>(data.size());
-    DWORD type = REG_NONE;
-    if (RegEnumValueW(key.Get(), index, name.data(), &nameLength, nullptr, &type, data.data(),
-                      &size) != ERROR_SUCCESS) {
-      break;
-    }
-    data.resize(size);
-    contents[std::wstring(name.data(), nameLength)] = StoredValue{type, std::move(data)};
-  }
-  return contents;
+  return ReadKeyValues(kKeyPath);
 }
 
 std::optional<DWORD> Dword(const wchar_t* name) {

@@ -42,6 +42,9 @@ using StoreContents = std::map<std::wstring, StoredValue>;
 // A stored text up to its first zero, as read in the W form.
 std::wstring TextOf(const StoredValue& value);
 
+// Every value of a key under HKEY_CURRENT_USER; none when it does not exist.
+StoreContents ReadKeyValues(const wchar_t* path);
+
 namespace store {
 void Clear();
 void SetDword(const wchar_t* name, DWORD value);

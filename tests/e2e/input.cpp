@@ -14,13 +14,25 @@ INPUT KeyInput(WORD key, DWORD flags) {
 }  // namespace
 
 // Absolute coordinates for SendInput run over 0..65535 across the screen.
-void SendMouse(DWORD flags, POINT at) {
+namespace {
+void SendMouseData(DWORD flags, POINT at, DWORD data) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
   input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.mouseData = data;
   input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   SendInput(1, &input, sizeof input);
+}
+}  // namespace
+
+void SendMouse(DWORD flags, POINT at) {
+  SendMouseData(flags, at, 0);
+}
+
+void WheelAt(POINT at, int delta) {
+  SendMouse(0, at);
+  SendMouseData(MOUSEEVENTF_WHEEL, at, static_cast<DWORD>(delta));
 }
 
 void ClickAt(POINT at) {

@@ -13,6 +13,8 @@ void SendMouse(DWORD flags, POINT at);
 // Moves there, then presses and releases the left (or right) button.
 void ClickAt(POINT at);
 void RightClickAt(POINT at);
+// Moves there, then turns the wheel by delta (120 a notch; positive away from the user).
+void WheelAt(POINT at, int delta);
 // The middle of a window, in screen coordinates.
 POINT CentreOf(HWND window);
 POINT ScreenPoint(HWND window, int clientX, int clientY);

@@ -11,6 +11,7 @@
 
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/page_fixture.h"
 
 namespace e2e {
 namespace {
@@ -38,7 +39,8 @@ std::set<std::wstring> LoadedDlls(HANDLE process) {
 }
 
 TEST_F(LoadedDllsTest, TheCommonControlsComeWithTheFirstSettingsDialogAndTheShellNever) {
-  HWND clock = StartWith({});
+  // The clock without its icon in the notification area, which needs the shell.
+  HWND clock = StartWith(WithNumbers({{L"TrayIcon", 0}}));
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
   std::set<std::wstring> loaded = LoadedDlls(app_.Handle());
@@ -61,6 +63,14 @@ TEST_F(LoadedDllsTest, TheCommonControlsComeWithTheFirstSettingsDialogAndTheShel
   EXPECT_FALSE(loaded.count(L"shell32.dll")) << "with the settings dialog";
   PostMessageW(settings, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitDialogClosed(clock));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
+
+TEST_F(LoadedDllsTest, TheShellComesWithTheIconAndTheCommonControlsDoNot) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return LoadedDlls(app_.Handle()).count(L"shell32.dll") > 0; }));
+  EXPECT_FALSE(LoadedDlls(app_.Handle()).count(L"comctl32.dll"));
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 

@@ -30,6 +30,7 @@ struct Picture {
   const char* file;
   std::map<std::wstring, DWORD> numbers;  // stored before the start; nothing else is
   std::optional<Tab> page;                // the settings dialog on this page, else the clock
+  bool onBackdrop = false;                // the clock over a desktop of two bands, with a margin
 };
 
 // Every picture keeps the default colours, size and font, so the face is found where the
@@ -41,6 +42,66 @@ const std::vector<Picture> kPictures = {
      std::nullopt},
     {"settings-speed.bmp", {}, Tab::Speed},
     {"settings-colour.bmp", {}, Tab::Color},
+    {"clock-see-through.bmp",
+     {{L"SeeThrough", 1}, {L"TopWindow", 1}, {L"XPosi", 200}, {L"YPosi", 150}},
+     std::nullopt,
+     true},
+};
+
+// The desktop under the see-through clock: a light band above a dark one, so the picture shows
+// the text over both. The clock stands at (200, 150) with the default size.
+constexpr RECT kBackdropArea = {150, 110, 600, 330};
+constexpr int kBackdropMargin = 24;  // of the desktop round the clock window in the picture
+constexpr COLORREF kLightBand = RGB(0xC8, 0xD4, 0xE0);
+constexpr COLORREF kDarkBand = RGB(0x2B, 0x4A, 0x6F);
+
+LRESULT CALLBACK BackdropProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(window, &paint);
+  RECT client{};
+  GetClientRect(window, &client);
+  RECT light = client;
+  light.bottom = client.bottom / 2;
+  RECT dark = client;
+  dark.top = light.bottom;
+  HBRUSH lightBrush = CreateSolidBrush(kLightBand);
+  HBRUSH darkBrush = CreateSolidBrush(kDarkBand);
+  FillRect(dc, &light, lightBrush);
+  FillRect(dc, &dark, darkBrush);
+  DeleteObject(lightBrush);
+  DeleteObject(darkBrush);
+  EndPaint(window, &paint);
+  return 0;
+}
+
+// A window of this program under the clock; destroyed with its owner.
+class Backdrop {
+ public:
+  Backdrop() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = BackdropProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"ZelvanePictureBackdrop";
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(
+        WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"backdrop", WS_POPUP | WS_VISIBLE,
+        kBackdropArea.left, kBackdropArea.top, kBackdropArea.right - kBackdropArea.left,
+        kBackdropArea.bottom - kBackdropArea.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+    UpdateWindow(window_);
+  }
+  Backdrop(const Backdrop&) = delete;
+  Backdrop& operator=(const Backdrop&) = delete;
+  ~Backdrop() { DestroyWindow(window_); }
+
+  // Its paints, as the waits below go on.
+  static void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+
+ private:
+  HWND window_ = nullptr;
 };
 
 // Reads of a dialog that agree this many times in a row, a poll interval apart, show it drawn.
@@ -75,12 +136,18 @@ bool FaceDrawn(HWND clock, const Capture& shot) {
          shows(colour1, 1, left, split) && shows(colour1, 1, split, right);
 }
 
-std::optional<Capture> ShootClock(HWND clock) {
+std::optional<Capture> ShootClock(HWND clock, bool onBackdrop) {
   Capture shot;
-  if (!WaitUntil([&] { return FaceDrawn(clock, shot = CaptureScreen(WindowRect(clock))); })) {
+  if (!WaitUntil([&] {
+        Backdrop::Pump();
+        return FaceDrawn(clock, shot = CaptureScreen(WindowRect(clock)));
+      })) {
     return std::nullopt;
   }
-  return shot;
+  if (!onBackdrop) return shot;
+  RECT around = WindowRect(clock);
+  InflateRect(&around, kBackdropMargin, kBackdropMargin);
+  return CaptureScreen(around);
 }
 
 // A dialog shows nothing that changes by itself: once its pending paints are through and reads
@@ -170,13 +237,15 @@ std::optional<std::string> Make(const Picture& picture) {
   StoredSettings settings;
   settings.numbers = picture.numbers;
   settings.Apply();
+  std::optional<Backdrop> backdrop;
+  if (picture.onBackdrop) backdrop.emplace();
   ZelvaneProcess app;
   if (!app.Start()) return "Zelvane.exe did not start";
   HWND clock = app.WaitForWindow();
   if (!clock) return "the clock window did not show";
   ParkPointer();
-  const std::optional<Capture> shot =
-      picture.page ? ShootSettingsPage(clock, *picture.page) : ShootClock(clock);
+  const std::optional<Capture> shot = picture.page ? ShootSettingsPage(clock, *picture.page)
+                                                   : ShootClock(clock, picture.onBackdrop);
   if (!shot) {
     return picture.page ? "the settings page did not show, settle or close"
                         : "the clock face was not drawn";

@@ -55,13 +55,9 @@ std::wstring Wide(const char* text) {
   return std::wstring(text, text + std::strlen(text));
 }
 
-TEST_F(ResourcesTest, PopMenuHoldsTheSevenItemsInOrder) {
-  HMENU menu = LoadMenuW(module_, L"PopMenu");
-  ASSERT_NE(menu, nullptr);
-  HMENU popup = GetSubMenu(menu, 0);
-  ASSERT_NE(popup, nullptr);
-
-  const auto& expected = expected_resources::kPopMenuItems;
+// The items of a menu against a list, position by position.
+template <std::size_t Count>
+void ExpectMenuItems(HMENU popup, const expected_resources::MenuItem (&expected)[Count]) {
   ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(expected)));
   for (int position = 0; position < GetMenuItemCount(popup); ++position) {
     const expected_resources::MenuItem& item = expected[position];
@@ -80,6 +76,17 @@ TEST_F(ResourcesTest, PopMenuHoldsTheSevenItemsInOrder) {
       EXPECT_EQ(std::wstring(text.data(), static_cast<size_t>(length)), Wide(item.Text));
     }
   }
+}
+
+TEST_F(ResourcesTest, PopMenuHoldsItsItemsInOrder) {
+  HMENU menu = LoadMenuW(module_, L"PopMenu");
+  ASSERT_NE(menu, nullptr);
+  HMENU popup = GetSubMenu(menu, 0);
+  ASSERT_NE(popup, nullptr);
+  ExpectMenuItems(popup, expected_resources::kPopMenuItems);
+  HMENU opacity = GetSubMenu(popup, expected_resources::kOpacityPosition);
+  ASSERT_NE(opacity, nullptr);
+  ExpectMenuItems(opacity, expected_resources::kOpacityMenuItems);
   DestroyMenu(menu);
 }
 

@@ -77,9 +77,13 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultWindowAndSavesEveryValueOnExit) {
       {L"Language", 0},
       {L"Speed", 99999900},
       {L"BASE", 1},
+      {L"SeeThrough", 0},
+      {L"ClickThrough", 0},
+      {L"Opacity", 100},
+      {L"TrayIcon", 1},
   };
   const StoreContents stored = store::ReadAll();
-  EXPECT_EQ(stored.size(), 20u) << "exactly the twenty values of the store";
+  EXPECT_EQ(stored.size(), 24u) << "exactly the twenty-four values of the store";
   for (const Expected& number : numbers) {
     SCOPED_TRACE(testing::Message()
                  << "value " << testing::PrintToString(std::wstring(number.name)));

@@ -38,7 +38,7 @@ TEST_P(StoredValuesTest, ClockOpensTicksAndExitsNormally) {
 
   EXPECT_TRUE(app_.Running());
   EXPECT_EQ(ExitThroughMenu(), 0u);
-  EXPECT_EQ(store::ReadAll().size(), 20u) << "the settings are saved at exit";
+  EXPECT_EQ(store::ReadAll().size(), 24u) << "the settings are saved at exit";
 }
 
 const std::wstring kName31(31, L'Q');
@@ -96,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                    kDefaultText0,
                    kDefaultText1,
                    {{L"FontName", Bytes(REG_BINARY, std::vector<BYTE>(400, 'B'))}}},
+        StoredCase{"DesktopValuesOutOfRange",
+                   {{L"SeeThrough", 0xFFFFFFFF},
+                    {L"ClickThrough", 2},
+                    {L"Opacity", 0x80000000},
+                    {L"TrayIcon", 0xFFFFFFFF}}},
+        StoredCase{"OpacityAboveFull", {{L"Opacity", 0x7FFFFFFF}, {L"SeeThrough", 1}}},
+        StoredCase{"DesktopValuesAsOddSizes",
+                   {},
+                   std::nullopt,
+                   kDefaultText0,
+                   kDefaultText1,
+                   {{L"SeeThrough", Bytes(REG_BINARY, {1, 0, 0, 0, 0, 0})},
+                    {L"ClickThrough", Bytes(REG_SZ, {'1', 0})},
+                    {L"Opacity", Bytes(REG_BINARY, {})},
+                    {L"TrayIcon", Bytes(REG_BINARY, {0})}}},
         StoredCase{"StartTimeAsText",
                    {},
                    std::nullopt,

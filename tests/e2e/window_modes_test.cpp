@@ -124,7 +124,7 @@ TEST_F(WindowTest, QueryEndSessionSavesAndTheClockRunsOn) {
   ASSERT_NE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer),
             0);
   EXPECT_NE(answer, 0u) << "the session may end";
-  EXPECT_EQ(store::ReadAll().size(), 20u);
+  EXPECT_EQ(store::ReadAll().size(), 24u);
   EXPECT_EQ(store::Dword(L"Speed"), 12345678u);
   EXPECT_EQ(store::Dword(L"TopWindow"), 1u) << "the live modes are what is saved";
 

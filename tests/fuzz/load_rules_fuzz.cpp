@@ -1,11 +1,12 @@
-// libFuzzer target: LoadFields over a store of twenty values made from arbitrary bytes. Every
+// libFuzzer target: LoadFields over a store of twenty-four values made from arbitrary bytes. Every
 // loaded field must equal what the load rules, stated apart in load_rules_reference.h, give
 // for those bytes, and lie within its rule's range; the sanitizers catch any read beyond a
 // value and any undefined arithmetic on the way.
 //
 // The input, read front to back (an input that ends early leaves the rest missing):
 //   8 bytes        now, little-endian, the moment that an absent start time becomes
-//   per value, in the order of the store (XPosi ... StartTime2):
+//   per value, in the order of the store (XPosi ... StartTime2, SeeThrough ...
+//                  TrayIcon):
 //     1 byte       h: bit 0 set = present, bit 1 = stored as a text rather than a number (the
 //                  rules look at no type), bits 2..7 the size of a number value (0..63)
 //     2 bytes      FontName only, when present: its size, little-endian (0..65535)
@@ -28,10 +29,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 20> kValueNames = {
-    "XPosi",      "YPosi",     "XSize", "YSize",    "FontColor0", "FontColor1", "BackColor",
-    "Italic",     "Underline", "Bold",  "FontName", "FontSize",   "TopWindow",  "NonTitle",
-    "TimeFormat", "Language",  "Speed", "BASE",     "StartTime",  "StartTime2"};
+constexpr std::array<const char*, 24> kValueNames = {
+    "XPosi",     "YPosi",      "XSize",      "YSize",        "FontColor0", "FontColor1",
+    "BackColor", "Italic",     "Underline",  "Bold",         "FontName",   "FontSize",
+    "TopWindow", "NonTitle",   "TimeFormat", "Language",     "Speed",      "BASE",
+    "StartTime", "StartTime2", "SeeThrough", "ClickThrough", "Opacity",    "TrayIcon"};
 
 enum class StoredType { Number, Text };
 
@@ -99,7 +101,7 @@ DecodedStore Decode(const std::uint8_t* data, std::size_t size) {
 }
 
 // The store as LoadFields sees it, through the same rules as the registry store; it also
-// checks that the twenty values are asked for once each, in their order.
+// checks that the twenty-four values are asked for once each, in their order.
 class FuzzedStore final : public SettingsReader {
  public:
   explicit FuzzedStore(const DecodedStore& store) : store_(store) {}

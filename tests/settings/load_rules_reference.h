@@ -97,6 +97,11 @@ ClockSettings ExpectedLoad(Lookup lookup, ClockTicks now) {
   ClockTicks start = 0;
   std::memcpy(&start, &joined, sizeof start);  // the two's complement of the same 64 bits
   s.StartTime = joined == 0 ? now : start;
+  s.SeeThrough = number("SeeThrough", 0) == 1 ? 1 : 0;
+  s.ClickThrough = number("ClickThrough", 0) == 1 ? 1 : 0;
+  const std::int64_t opacity = Signed32(number("Opacity", 100));
+  s.Opacity = static_cast<std::uint32_t>(opacity < 40 ? 40 : opacity > 100 ? 100 : opacity);
+  s.TrayIcon = number("TrayIcon", 1) == 0 ? 0 : 1;
   return s;
 }
 
@@ -125,6 +130,10 @@ inline std::vector<std::string> DifferingFields(const ClockSettings& a, const Cl
   check(a.Speed == b.Speed, "Speed");
   check(a.BASE == b.BASE, "BASE");
   check(a.StartTime == b.StartTime, "StartTime");
+  check(a.SeeThrough == b.SeeThrough, "SeeThrough");
+  check(a.ClickThrough == b.ClickThrough, "ClickThrough");
+  check(a.Opacity == b.Opacity, "Opacity");
+  check(a.TrayIcon == b.TrayIcon, "TrayIcon");
   return names;
 }
 
@@ -146,6 +155,10 @@ inline std::vector<std::string> FieldsOutOfRange(const ClockSettings& s) {
   check(s.TimeFormat <= 7, "TimeFormat");
   check(s.Language <= 1, "Language");
   check(s.BASE <= 1, "BASE");
+  check(s.SeeThrough <= 1, "SeeThrough");
+  check(s.ClickThrough <= 1, "ClickThrough");
+  check(s.Opacity >= 40 && s.Opacity <= 100, "Opacity");
+  check(s.TrayIcon <= 1, "TrayIcon");
   return names;
 }
 

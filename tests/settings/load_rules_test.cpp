@@ -17,11 +17,12 @@ namespace {
 
 constexpr ClockTicks kNow = 125'911'584'000'000;  // any moment; the rules must pass it through
 
-// The twenty values, in the order they are read and written.
+// The twenty-four values, in the order they are read and written.
 const std::vector<std::string> kValueNames = {
-    "XPosi",      "YPosi",     "XSize", "YSize",    "FontColor0", "FontColor1", "BackColor",
-    "Italic",     "Underline", "Bold",  "FontName", "FontSize",   "TopWindow",  "NonTitle",
-    "TimeFormat", "Language",  "Speed", "BASE",     "StartTime",  "StartTime2"};
+    "XPosi",     "YPosi",      "XSize",      "YSize",        "FontColor0", "FontColor1",
+    "BackColor", "Italic",     "Underline",  "Bold",         "FontName",   "FontSize",
+    "TopWindow", "NonTitle",   "TimeFormat", "Language",     "Speed",      "BASE",
+    "StartTime", "StartTime2", "SeeThrough", "ClickThrough", "Opacity",    "TrayIcon"};
 
 ClockSettings Loaded(MemoryStore& store, ClockTicks now = kNow) {
   ClockSettings settings = Junk();
@@ -161,7 +162,7 @@ TEST(LoadFields, WithoutTheKeyEveryFieldTakesItsDefaultAndTheStartIsNow) {
   ExpectSameSettings(settings, Loaded(store));
 }
 
-TEST(LoadFields, ReadsTheTwentyValuesInOrder) {
+TEST(LoadFields, ReadsTheTwentyFourValuesInOrder) {
   MemoryStore store;
   Loaded(store);
   EXPECT_EQ(kValueNames, store.ReadOrder);
@@ -215,6 +216,27 @@ TEST(LoadFields, AppliesEachValuesRule) {
       {"Speed", 0x7FFFFFFF, std::numeric_limits<std::int32_t>::max()},
       {"BASE", 2, 0},
       {"BASE", 0, 0},
+      // The desktop's switches: only 1 turns see-through or click-through on, only 0 turns
+      // the icon off.
+      {"SeeThrough", 1, 1},
+      {"SeeThrough", 2, 0},
+      {"SeeThrough", 0xFFFFFFFF, 0},
+      {"SeeThrough", 0x10001, 0},  // its low 16 bits alone would say 1
+      {"ClickThrough", 1, 1},
+      {"ClickThrough", 3, 0},
+      {"ClickThrough", 0x10001, 0},
+      {"TrayIcon", 0, 0},
+      {"TrayIcon", 2, 1},
+      {"TrayIcon", 0x10000, 1},  // its low 16 bits alone would say 0
+      {"Opacity", 70, 70},
+      {"Opacity", 55, 55},  // between the menu's steps: kept
+      {"Opacity", 40, 40},
+      {"Opacity", 39, 40},
+      {"Opacity", 0, 40},
+      {"Opacity", 101, 100},
+      {"Opacity", 0x7FFFFFFF, 100},
+      {"Opacity", 0xFFFFFFFF, 40},  // -1: a percent below the least
+      {"Opacity", 0x80000000, 40},
   };
   for (const FieldCase& c : cases) {
     MemoryStore store;
@@ -318,7 +340,7 @@ TEST(LoadFields, AnyStoredBytesGiveFieldsByTheirRules) {
 
 // --- StoreFields ---------------------------------------------------------------------------
 
-TEST(StoreFields, WritesTheTwentyValuesAsStored) {
+TEST(StoreFields, WritesTheTwentyFourValuesAsStored) {
   MemoryStore store;
   StoreFields(FullRecord(), store);
   EXPECT_EQ(kValueNames, store.WriteOrder);

@@ -43,6 +43,8 @@ inline ClockSettings Junk() {
   s.FontSize = -7;
   s.Speed = -7;
   s.StartTime = -7;
+  s.SeeThrough = s.ClickThrough = s.TrayIcon = 0xA5A5;
+  s.Opacity = 0xA5A5A5A5;
   return s;
 }
 
@@ -73,10 +75,14 @@ inline ClockSettings FullRecord() {
   s.Speed = 12'345'678;
   s.BASE = 0;
   s.StartTime = 0x0123456789ABCDEF;
+  s.SeeThrough = 1;
+  s.ClickThrough = 1;
+  s.Opacity = 60;
+  s.TrayIcon = 0;
   return s;
 }
 
-// The nineteen numbers that saving FullRecord() stores, in the order of the store; FontName,
+// The twenty-three numbers that saving FullRecord() stores, in the order of the store; FontName,
 // between Bold and FontSize, is its text without a terminating zero.
 struct StoredNumber {
   const char* Name;
@@ -102,6 +108,10 @@ inline constexpr StoredNumber kFullRecordNumbers[] = {
     {"BASE", 0},
     {"StartTime", 0x89ABCDEF},   // the low half
     {"StartTime2", 0x01234567},  // the high half
+    {"SeeThrough", 1},
+    {"ClickThrough", 1},
+    {"Opacity", 60},
+    {"TrayIcon", 0},
 };
 inline void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
   EXPECT_EQ(expected.XPosi, actual.XPosi);
@@ -123,6 +133,10 @@ inline void ExpectSameSettings(const ClockSettings& expected, const ClockSetting
   EXPECT_EQ(expected.Speed, actual.Speed);
   EXPECT_EQ(expected.BASE, actual.BASE);
   EXPECT_EQ(expected.StartTime, actual.StartTime);
+  EXPECT_EQ(expected.SeeThrough, actual.SeeThrough);
+  EXPECT_EQ(expected.ClickThrough, actual.ClickThrough);
+  EXPECT_EQ(expected.Opacity, actual.Opacity);
+  EXPECT_EQ(expected.TrayIcon, actual.TrayIcon);
 }
 
 // The number field that holds the value of this name (FontName and the two start-time halves
@@ -145,6 +159,10 @@ inline std::int64_t NumberField(const ClockSettings& s, const std::string& name)
   if (name == "Language") return s.Language;
   if (name == "Speed") return s.Speed;
   if (name == "BASE") return s.BASE;
+  if (name == "SeeThrough") return s.SeeThrough;
+  if (name == "ClickThrough") return s.ClickThrough;
+  if (name == "Opacity") return s.Opacity;
+  if (name == "TrayIcon") return s.TrayIcon;
   ADD_FAILURE() << "no number field " << name;
   return 0;
 }

@@ -55,10 +55,21 @@ struct MenuItem {
   const char* Text;  // null for a separator
 };
 
+// What GetMenuItemID gives for an item that opens a submenu; the submenu's items are listed
+// on their own.
+inline constexpr UINT kSubmenuId = 0xFFFFFFFF;
+
 // The items of the popup menu PopMenu's one submenu, in order.
 inline constexpr MenuItem kPopMenuItems[] = {
-    {101, "Zelvane"},    {0, nullptr}, {131, "&Settings.."}, {151, "Top &Window"},
-    {152, "Non &Title"}, {0, nullptr}, {102, "E&xit"},
+    {101, "Zelvane"},         {0, nullptr},        {131, "&Settings.."},
+    {151, "Top &Window"},     {152, "Non &Title"}, {153, "S&ee Through"},
+    {154, "&Click Through"},  {155, "Tray &Icon"}, {156, "St&art with Windows"},
+    {kSubmenuId, "&Opacity"}, {0, nullptr},        {102, "E&xit"},
+};
+inline constexpr int kOpacityPosition = 9;
+inline constexpr MenuItem kOpacityMenuItems[] = {
+    {160, "&100%"}, {161, "&90%"}, {162, "&80%"}, {163, "&70%"},
+    {164, "&60%"},  {165, "&50%"}, {166, "&40%"},
 };
 
 // The version block: file and product version, the project's version.

@@ -1,0 +1,445 @@
+// The clock on the desktop: see-through over a backdrop window, its opacity, clicks that pass
+// through it, its icon in the notification area and its start with Windows.
+#include <windows.h>
+// After windows.h, which they need.
+#include <shellapi.h>
+
+#include <cwctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/fixture.h"
+#include "tests/e2e/page_fixture.h"
+
+namespace e2e {
+namespace {
+
+constexpr wchar_t kBackdropClass[] = L"ZelvaneTestBackdrop";
+
+// A window of one colour under the clock, in this process; it counts the clicks that reach it.
+// Its messages are handled only while the test pumps them (Pump), as in every wait below.
+class Backdrop {
+ public:
+  Backdrop(COLORREF colour, RECT area) : brush_(CreateSolidBrush(colour)) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = brush_;
+    windowClass.lpszClassName = kBackdropClass;
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kBackdropClass, L"backdrop", WS_POPUP | WS_VISIBLE,
+                              area.left, area.top, area.right - area.left, area.bottom - area.top,
+                              nullptr, nullptr, windowClass.hInstance, nullptr);
+    Clicks = 0;
+    Pump();
+  }
+  Backdrop(const Backdrop&) = delete;
+  Backdrop& operator=(const Backdrop&) = delete;
+  ~Backdrop() {
+    DestroyWindow(window_);
+    UnregisterClassW(kBackdropClass, GetModuleHandleW(nullptr));
+    DeleteObject(brush_);
+  }
+
+  HWND Window() const { return window_; }
+  static void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  // Left and right button presses that reached the backdrop.
+  static inline int Clicks = 0;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) ++Clicks;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  HBRUSH brush_;
+  HWND window_ = nullptr;
+};
+
+// The clock above the backdrop, at a known place inside it.
+constexpr RECT kBackdropArea = {100, 100, 700, 400};
+StoredSettings OnBackdrop(std::map<std::wstring, DWORD> numbers) {
+  numbers.insert({{L"TopWindow", 1}, {L"XPosi", 200}, {L"YPosi", 150}});
+  return WithNumbers(numbers);
+}
+
+// ---- See-through
+
+struct BackdropCase {
+  const char* name;
+  COLORREF colour;
+};
+void PrintTo(const BackdropCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Pixels of the client area that are none of the given colours: a fringe round the letters.
+int OtherPixels(const Capture& shot, std::initializer_list<COLORREF> colours) {
+  int others = shot.Width() * shot.Height();
+  for (COLORREF colour : colours) others -= shot.Count(colour);
+  return others;
+}
+
+class SeeThroughTest : public ZelvaneTest, public testing::WithParamInterface<BackdropCase> {};
+
+TEST_P(SeeThroughTest, TheBackdropShowsAroundTextThatKeepsItsColours) {
+  const Backdrop backdrop(GetParam().colour, kBackdropArea);
+  HWND clock = StartWith(OnBackdrop({{L"SeeThrough", 1}}));
+  ASSERT_NE(clock, nullptr);
+  Capture shot;
+  const bool shown = WaitUntil([&] {
+    Backdrop::Pump();
+    shot = CaptureClient(clock);
+    return shot.Count(kDefaultText0) > 0 && shot.Count(kDefaultText1) > 0 &&
+           shot.Count(GetParam().colour) > shot.Width() * shot.Height() / 2 &&
+           OtherPixels(shot, {kDefaultText0, kDefaultText1, GetParam().colour}) == 0;
+  });
+  EXPECT_TRUE(shown) << "backdrop " << shot.Count(GetParam().colour) << ", text "
+                     << shot.Count(kDefaultText0) << " and " << shot.Count(kDefaultText1)
+                     << ", other pixels "
+                     << OtherPixels(shot, {kDefaultText0, kDefaultText1, GetParam().colour});
+  EXPECT_EQ(shot.Count(kDefaultBack), 0) << "no background of the clock";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"SeeThrough"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backdrops, SeeThroughTest,
+                         testing::Values(BackdropCase{"Light", RGB(0xE8, 0xE4, 0xD8)},
+                                         BackdropCase{"Dark", RGB(0x20, 0x30, 0x40)}),
+                         [](const testing::TestParamInfo<BackdropCase>& tested) {
+                           return tested.param.name;
+                         });
+
+// A text of the background's colour would vanish with the background: the key moves off it.
+TEST_F(ZelvaneTest, SeeThroughKeepsATextOfTheBackgroundsColour) {
+  const COLORREF backdropColour = RGB(0x20, 0x30, 0x40);
+  const Backdrop backdrop(backdropColour, kBackdropArea);
+  HWND clock = StartWith(OnBackdrop({{L"SeeThrough", 1}, {L"FontColor0", kDefaultBack}}));
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    const Capture shot = CaptureClient(clock);
+    return shot.Count(kDefaultBack) > 0 && shot.Count(kDefaultText1) > 0 &&
+           OtherPixels(shot, {kDefaultBack, kDefaultText1, backdropColour}) == 0;
+  }));
+}
+
+// ---- Opacity
+
+// The alpha of the clock's layer, or none when the window is not layered.
+std::optional<BYTE> LayerAlpha(HWND window) {
+  if ((ExStyle(window) & WS_EX_LAYERED) == 0) return std::nullopt;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if (!GetLayeredWindowAttributes(window, nullptr, &alpha, &flags)) return std::nullopt;
+  return (flags & LWA_ALPHA) != 0 ? alpha : BYTE{255};
+}
+
+struct OpacityCase {
+  const char* name;
+  std::optional<DWORD> stored;
+  std::optional<BYTE> alpha;  // none: a plain window, as the clock always was
+};
+void PrintTo(const OpacityCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StoredOpacityTest : public ZelvaneTest, public testing::WithParamInterface<OpacityCase> {};
+
+TEST_P(StoredOpacityTest, TheLayerHasTheStoredOpacity) {
+  const OpacityCase& c = GetParam();
+  StoredSettings settings;
+  if (c.stored) settings.numbers[L"Opacity"] = *c.stored;
+  HWND clock = StartWith(settings);
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  EXPECT_EQ(LayerAlpha(clock), c.alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opacities, StoredOpacityTest,
+    testing::Values(OpacityCase{"Missing", std::nullopt, std::nullopt},
+                    OpacityCase{"Full", 100, std::nullopt}, OpacityCase{"Seventy", 70, 179},
+                    OpacityCase{"Least", 40, 102}, OpacityCase{"BelowTheLeast", 39, 102},
+                    OpacityCase{"Negative", 0x80000000, 102},
+                    OpacityCase{"AboveFull", 250, std::nullopt}),
+    [](const testing::TestParamInfo<OpacityCase>& tested) { return tested.param.name; });
+
+TEST_F(ZelvaneTest, OpacityFromTheMenuAndBackToAPlainWindow) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  PostCommand(clock, IDM_OPACITY_100 + 3);  // 70 %
+  EXPECT_TRUE(WaitUntil([&] { return LayerAlpha(clock) == BYTE{179}; }));
+  PostCommand(clock, IDM_OPACITY_40);
+  EXPECT_TRUE(WaitUntil([&] { return LayerAlpha(clock) == BYTE{102}; }));
+  PostCommand(clock, IDM_OPACITY_100);
+  EXPECT_TRUE(WaitUntil([&] { return !LayerAlpha(clock); })) << "100 % is no layer at all";
+  EXPECT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1)) << "and it is drawn again";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"Opacity"), 100u);
+}
+
+TEST_F(ZelvaneTest, CtrlAndTheWheelOverTheClockStepTheOpacity) {
+  HWND clock = StartWith(WithNumbers({{L"Opacity", 70}, {L"XPosi", 200}, {L"YPosi", 150}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == clock; }));
+  const POINT over = CentreOf(clock);
+  // Each notch comes with Ctrl pressed again, as a held key repeats: Wine forgets an injected
+  // Ctrl when the layer changes (it takes the keys that the X server holds, and there none is).
+  const auto notch = [&](int delta) {
+    HoldKey(VK_CONTROL);
+    WheelAt(over, delta);
+  };
+  notch(WHEEL_DELTA);  // away from the user: more opaque
+  const bool up = WaitUntil([&] { return LayerAlpha(clock) == BYTE{204}; });
+  notch(-WHEEL_DELTA);  // two notches toward the user
+  notch(-WHEEL_DELTA);
+  const bool down = WaitUntil([&] { return LayerAlpha(clock) == BYTE{153}; });
+  ReleaseKey(VK_CONTROL);
+  EXPECT_TRUE(up) << "80 %";
+  EXPECT_TRUE(down) << "60 %";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"Opacity"), 60u);
+}
+
+// ---- Click-through
+
+TEST_F(ZelvaneTest, ClicksFallThroughTheClockUntilCtrlTakesThemBack) {
+  const Backdrop backdrop(RGB(0x20, 0x30, 0x40), kBackdropArea);
+  HWND clock = StartWith(OnBackdrop({{L"ClickThrough", 1}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const POINT over = CentreOf(clock);
+  ClickAt(over);
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    return Backdrop::Clicks == 1;
+  })) << "the click reached the window below";
+
+  HoldKey(VK_CONTROL);
+  const bool taken = WaitUntil([&] {
+    Backdrop::Pump();
+    return (ExStyle(clock) & WS_EX_TRANSPARENT) == 0;
+  });
+  RightClickAt(over);
+  const bool menu = WaitUntil([&] {
+    Backdrop::Pump();
+    return ShownPopupMenu() != nullptr;
+  });
+  ReleaseKey(VK_CONTROL);
+  EXPECT_TRUE(taken) << "Ctrl over the clock";
+  EXPECT_TRUE(menu) << "the right click opened the clock's menu";
+  EXPECT_EQ(Backdrop::Clicks, 1) << "and did not reach the window below";
+  SendKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    return (ExStyle(clock) & WS_EX_TRANSPARENT) != 0;
+  })) << "without Ctrl clicks pass on again";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"ClickThrough"), 1u);
+}
+
+// ---- The icon in the notification area
+
+constexpr UINT kTrayMessage = WM_APP + 1;
+constexpr UINT kTrayIconId = 1;
+
+NOTIFYICONDATAW IconOf(HWND clock) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  data.hWnd = clock;
+  data.uID = kTrayIconId;
+  return data;
+}
+
+// The shell knows an icon of the clock window exactly while a change of nothing in it succeeds.
+bool IconShown(HWND clock) {
+  NOTIFYICONDATAW data = IconOf(clock);
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+TEST_F(ZelvaneTest, TheIconComesWithTheClockAndGoesWithIt) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  // (Wine's shell also drops the icons of a window that is destroyed, so this holds there even
+  // for a program that leaves its icon behind; the menu's test below sees the removal itself.)
+  EXPECT_FALSE(IconShown(clock)) << "removed at exit";
+  EXPECT_EQ(store::Dword(L"TrayIcon"), 1u);
+}
+
+TEST_F(ZelvaneTest, TheMenuTurnsTheIconOffAndOn) {
+  HWND clock = StartWith(WithNumbers({{L"TrayIcon", 1}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+  PostCommand(clock, IDM_TRAYICON);
+  EXPECT_TRUE(WaitUntil([&] { return !IconShown(clock); }));
+  PostCommand(clock, IDM_TRAYICON);
+  EXPECT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+  PostCommand(clock, IDM_TRAYICON);
+  EXPECT_TRUE(WaitUntil([&] { return !IconShown(clock); }));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"TrayIcon"), 0u);
+}
+
+TEST_F(ZelvaneTest, TheIconComesBackWhenTheShellRestarts) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+  // What a restart of the shell does: its icons are gone, and it tells every top-level window.
+  NOTIFYICONDATAW data = IconOf(clock);
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  ASSERT_FALSE(IconShown(clock));
+  PostMessageW(clock, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+}
+
+// What the shell sends the clock, one after the other, for a right click on its icon and for the
+// menu key on it (Wine's shell as Windows' does for an icon of version 3).
+struct TrayGesture {
+  const char* name;
+  std::vector<UINT> messages;
+};
+void PrintTo(const TrayGesture& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TrayMenuTest : public ZelvaneTest, public testing::WithParamInterface<TrayGesture> {};
+
+TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenuOnce) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+  ParkPointer();
+  for (UINT message : GetParam().messages) PostMessageW(clock, kTrayMessage, kTrayIconId, message);
+  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; }));
+  SendKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  // A command posted after the gesture runs only once the clock has handled all of it: had the
+  // gesture opened a second menu, the command would wait for that menu to close.
+  PostCommand(clock, IDM_OPACITY_40);
+  EXPECT_TRUE(WaitUntil([&] { return LayerAlpha(clock) == BYTE{102}; }));
+  EXPECT_EQ(ShownPopupMenu(), nullptr) << "a second menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, TrayMenuTest,
+    testing::Values(TrayGesture{"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}},
+                    TrayGesture{"MenuKey", {WM_CONTEXTMENU}}),
+    [](const testing::TestParamInfo<TrayGesture>& tested) { return tested.param.name; });
+
+TEST_F(ZelvaneTest, AClickOnTheIconBringsTheClockForward) {
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
+  const Backdrop other(RGB(0x20, 0x30, 0x40), kBackdropArea);
+  SetForegroundWindow(other.Window());
+  ASSERT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    return GetForegroundWindow() == other.Window();
+  }));
+  for (UINT message : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT}}) {
+    PostMessageW(clock, kTrayMessage, kTrayIconId, message);
+  }
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    return GetForegroundWindow() == clock;
+  }));
+}
+
+// ---- Start with Windows
+
+constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+StoreContents RunValues() {
+  return ReadKeyValues(kRunKey);
+}
+
+void PutRunValue(const std::wstring& name, const std::optional<StoredValue>& value) {
+  HKEY key = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                  nullptr);
+  if (value) {
+    RegSetValueExW(key, name.c_str(), 0, value->type, value->data.data(),
+                   static_cast<DWORD>(value->data.size()));
+  } else {
+    RegDeleteValueW(key, name.c_str());
+  }
+  RegCloseKey(key);
+}
+
+StoredValue RunText(const std::wstring& text) {
+  const auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
+  return {REG_SZ, std::vector<BYTE>(bytes, bytes + (text.size() + 1) * sizeof(wchar_t))};
+}
+
+std::wstring Upper(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(towupper(c));
+  return text;
+}
+
+struct RunCase {
+  const char* name;
+  std::optional<std::wstring> before;  // the value Zelvane before the menu's command
+  bool written;                        // after it: this program's path in quotes, or none
+};
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Each case leaves the prefix's Run key as it found it.
+class StartWithWindowsTest : public ZelvaneTest, public testing::WithParamInterface<RunCase> {
+ protected:
+  void SetUp() override {
+    ZelvaneTest::SetUp();
+    found_ = RunValues();
+  }
+  void TearDown() override {
+    ZelvaneTest::TearDown();
+    for (const auto& [name, value] : RunValues()) {
+      if (!found_.count(name)) PutRunValue(name, std::nullopt);
+    }
+    for (const auto& [name, value] : found_) PutRunValue(name, value);
+  }
+  StoreContents found_;
+};
+
+TEST_P(StartWithWindowsTest, TheMenuWritesOrRemovesTheRunValueAndNothingElse) {
+  const RunCase& c = GetParam();
+  const std::wstring self = L"\"" + ZelvaneProcess::ExePath() + L"\"";
+  PutRunValue(L"ZelvaneTestNeighbour", RunText(L"\"C:\\Neighbour\\Neighbour.exe\" /quiet"));
+  PutRunValue(L"Zelvane", c.before ? std::optional(RunText(*c.before)) : std::nullopt);
+  StoreContents expected = RunValues();
+  expected.erase(L"Zelvane");
+  if (c.written) expected[L"Zelvane"] = RunText(self);
+
+  HWND clock = StartWith({});
+  ASSERT_NE(clock, nullptr);
+  PostCommand(clock, IDM_STARTWITHWINDOWS);
+  EXPECT_TRUE(WaitUntil([&] { return RunValues() == expected; })) << "the Run key";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(RunValues(), expected) << "as the program left it";
+  EXPECT_FALSE(store::ReadAll().count(L"Zelvane")) << "nothing of it in the clock's own key";
+}
+
+const std::wstring kSelfUnquotedUpper = Upper(ZelvaneProcess::ExePath());
+
+INSTANTIATE_TEST_SUITE_P(
+    RunValues, StartWithWindowsTest,
+    testing::Values(RunCase{"NoneIsWritten", std::nullopt, true},
+                    RunCase{"ThisProgramIsRemoved", L"\"" + ZelvaneProcess::ExePath() + L"\"",
+                            false},
+                    RunCase{"ThisProgramUnquotedInCapitalsIsRemoved", kSelfUnquotedUpper, false},
+                    RunCase{"AnotherProgramIsReplaced", L"\"C:\\Other\\Zelvane.exe\"", true}),
+    [](const testing::TestParamInfo<RunCase>& tested) { return tested.param.name; });
+
+}  // namespace
+}  // namespace e2e
