@@ -14,9 +14,10 @@ INPUT KeyInput(WORD key, DWORD flags) {
 }  // namespace
 
 // Absolute coordinates for SendInput run over 0..65535 across the screen.
-void SendMouse(DWORD flags, POINT at) {
+void SendMouse(DWORD flags, POINT at, DWORD time) {
   INPUT input{};
   input.type = INPUT_MOUSE;
+  input.mi.time = time;
   input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
   input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
   input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
@@ -29,10 +30,10 @@ void ClickAt(POINT at) {
   SendMouse(MOUSEEVENTF_LEFTUP, at);
 }
 
-void RightClickAt(POINT at) {
-  SendMouse(0, at);
-  SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
-  SendMouse(MOUSEEVENTF_RIGHTUP, at);
+void RightClickAt(POINT at, DWORD time) {
+  SendMouse(0, at, time);
+  SendMouse(MOUSEEVENTF_RIGHTDOWN, at, time);
+  SendMouse(MOUSEEVENTF_RIGHTUP, at, time);
 }
 
 POINT CentreOf(HWND window) {
