@@ -293,6 +293,40 @@ INSTANTIATE_TEST_SUITE_P(Endings, SpeedPageKeeping,
                            return tested.param.name;
                          });
 
+// One coarse step down from 99.999999 % of c shortens the other party's label from
+// «Earth - (time:707106.79%)  » to «Earth - (time:7070.89%)  », and the page repaints the face
+// without erasing it: nothing of the longer label may stay after the shorter one.
+TEST_F(SpeedPageTest, AShorterRateLabelLeavesNothingOfTheLongerOne) {
+  constexpr COLORREF kBack = 0x00402010;
+  constexpr COLORREF kText1 = 0x00F060A0;
+  StoredSettings settings;
+  settings.numbers = {{L"XPosi", 10},   {L"YPosi", 10},         {L"XSize", 500},
+                      {L"YSize", 200},  {L"BackColor", kBack},  {L"FontColor1", kText1},
+                      {L"Italic", 0},   {L"Bold", 1},           {L"NonTitle", 1},
+                      {L"FontSize", 0}, {L"Speed", 99'999'999}, {L"BASE", 1}};
+  ASSERT_NE(StartWith(settings), nullptr);
+  // The smallest font keeps the long label well inside the window.
+  const FaceLayout face = ExpectedFaceLayout(Clock(), 0, 1);
+  ASSERT_TRUE(face.labels);
+  const RECT label2{0, face.height / 2, face.width, face.height / 2 + face.textHeight};
+  const int f = face.textHeight;
+  const int longRight = 5 + TextWidth(L"Arial", f, true, false, L"Earth - (time:707106.79%)");
+  const int shortRight = 5 + TextWidth(L"Arial", f, true, false, L"Earth - (time:7070.89%)");
+  ASSERT_LT(shortRight, longRight - f / 2) << "the tail to look for is wider than a stroke";
+  HWND dialog = OpenSettingsPage(Clock(), Tab::Speed);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitUntil([&] {
+    return CaptureClient(Clock()).Bounds(kText1, label2).right > shortRight;
+  })) << "the long label shows";
+
+  ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_COARSE, Arrow::Down}}, L"99.989999%"));
+  RECT drawn{};
+  EXPECT_TRUE(WaitUntil([&] {
+    drawn = CaptureClient(Clock()).Bounds(kText1, label2);
+    return drawn.right > 0 && drawn.right <= shortRight;
+  })) << "the label's ink ends at "
+      << drawn.right << ", the short label at " << shortRight;
+}
 // Cancel puts the speed back: the next opening shows it, the caption never changed, and the
 // store still holds the old value.
 TEST_F(SpeedPageTest, CancelRestoresTheSpeed) {
