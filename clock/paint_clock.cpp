@@ -76,8 +76,8 @@ void DrawThisComputerLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
   DrawDateAndTime(dc, layout.SplitX, layout.Line1Bottom, TA_BOTTOM, times.ThisDate, 0.0);
 }
 
-// Paints the background colour over a band as tall as the font's character cell, from top down
-// and from left to right.
+// Fills the rows of one text line, from top down by the font's cell height and from left to
+// right, with the text background colour.
 void ClearTextBand(HDC dc, int left, int top, int right) {
   TEXTMETRICW metrics{};
   if (!GetTextMetricsW(dc, &metrics)) return;
