@@ -383,7 +383,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONDBLCLK:
       PostMessageA(window, WM_COMMAND, IDM_NONTITLE, 0);
       return 0;
+    // The class asks for double-clicks, so a right click soon after another arrives as a
+    // double-click; it opens the menu all the same.
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
       OnRightButtonDown(window, lParam);
       return 0;
     case WM_CONTEXTMENU:

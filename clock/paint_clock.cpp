@@ -79,7 +79,21 @@ void DrawThisComputerLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
   DrawDateAndTime(dc, layout.SplitX, layout.Line1Bottom, TA_BOTTOM, times.ThisDate, 0.0);
 }
 
-void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
+// Fills the rows of one text line, from top down by the font's cell height and from left to
+// right, with the text background colour.
+void ClearTextBand(HDC dc, int left, int top, int right) {
+  TEXTMETRICW metrics{};
+  if (!GetTextMetricsW(dc, &metrics)) return;
+  const RECT band{left, top, right, top + metrics.tmHeight};
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &band, nullptr, 0, nullptr);
+}
+
+// The other party's label holds the rate, so its length follows the speed, and the speed page
+// repaints the face without erasing it: its band is cleared to the client's right edge first,
+// so a shorter label leaves nothing of a longer one behind. On a fresh background the band is
+// of that colour already and the face stays as it was. (This computer's label changes only with
+// the base frame and the language, whose changes repaint the face on a fresh background.)
+void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, int clientRight, bool withLabel,
                         const ClockFaceTimes& times) {
   SetTextColor(dc, ClockColour(Settings.FontColor1));
   if (withLabel) {
@@ -87,6 +101,7 @@ void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
     FormatRatePercent(percent, times.TimeRate);
     char label[kLabelTextSize];
     const std::size_t length = FormatOtherLabel(label, Settings.BASE, Settings.Language, percent);
+    ClearTextBand(dc, layout.LabelX, layout.Label2Top, clientRight);
     DrawClockText(dc, layout.LabelX, layout.Label2Top, TA_LEFT | TA_TOP, label, length);
   }
   DrawDateAndTime(dc, layout.SplitX, layout.Line2Top, TA_TOP, times.OtherDate, times.TimeRate);
@@ -133,7 +148,9 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
 
   const bool drawLabels = withLabels && layout.LabelsAllowed;
   if ((lines & kThisComputerLine) != 0) DrawThisComputerLine(dc, layout, drawLabels, times);
-  if ((lines & kOtherPartyLine) != 0) DrawOtherPartyLine(dc, layout, drawLabels, times);
+  if ((lines & kOtherPartyLine) != 0) {
+    DrawOtherPartyLine(dc, layout, client.right, drawLabels, times);
+  }
 }
 
 void PaintClock(HWND window, PaintReason reason, unsigned lines) {

@@ -50,6 +50,9 @@ struct DialogBehaviour {
   // WM_DESTROY, before the state's owners release what they hold: for what is not the state's
   // own.
   void (*OnDestroy)(HWND dialog, State& state) = nullptr;
+  // WM_CLOSE (the close box, Alt+F4): how the dialog ends then, with or without a state. Left
+  // out, the dialog ends with IDOK and nothing else.
+  void (*OnClose)(HWND dialog) = nullptr;
 };
 
 // The answers every dialog gives alike, whatever its state: the colour messages by its rule,
@@ -87,6 +90,10 @@ void EndOpening(HWND dialog, State* state) {
 template <class State>
 INT_PTR AnswerDialog(const DialogBehaviour<State>& behaviour, HWND dialog, UINT message,
                      WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CLOSE && behaviour.OnClose != nullptr) {
+    behaviour.OnClose(dialog);
+    return TRUE;
+  }
   INT_PTR result = FALSE;
   if (AnswerCommonMessage(behaviour.Colours, dialog, message, wParam, lParam, result)) {
     return result;

@@ -159,15 +159,24 @@ void ShowPageFromKeyboard(HWND dialog, SettingBox& box, const PageMove& move) {
   }
 }
 
-void OnOk(HWND dialog) {
+// Every ending that keeps the live changes passes here: OK (and Enter), the close box and
+// Alt+F4. The pages leave the caption and the other clock's pace alone, so the ending brings both
+// up to the changes, before the dialog goes.
+void EndKeepingChanges(HWND dialog) {
   UpdateTitle(MainWindow);
   UpdateOtherTimer(MainWindow);
-  SaveSettings();
   InvalidateRect(MainWindow, nullptr, TRUE);
   EndDialog(dialog, IDOK);
 }
 
-// Nothing is saved; the caption and the other clock's timer were never changed by the pages.
+// OK keeps the changes and saves them too.
+void OnOk(HWND dialog) {
+  SaveSettings();
+  EndKeepingChanges(dialog);
+}
+
+// Nothing is saved. The caption and the other clock's pace need nothing: the pages never change
+// them, and every other ending brought them up to the values the snapshot puts back.
 // The page goes first: a control that loses the focus as the dialog ends may still tell its page
 // of its state (the face list copies its entry once more), and nothing may change the settings
 // once the snapshot is back.
@@ -219,13 +228,14 @@ INT_PTR OnMessage(HWND dialog, SettingBox& box, UINT message, WPARAM wParam, LPA
   }
 }
 
-// The close box keeps the live changes, unsaved. The common answer to WM_CLOSE handles it, so
-// the platform's own closing does not go on to send Cancel, which would put them back.
+// The close box and Alt+F4 keep the live changes, unsaved. The dialog answers WM_CLOSE itself,
+// so the platform's own closing does not go on to send Cancel, which would put them back.
 constexpr DialogBehaviour<SettingBox> kSettingBox{
     .Colours = kSettingBoxColours,
     .OnInit = OnInit,
     .OnCommand = OnCommand,
     .OnMessage = OnMessage,
+    .OnClose = EndKeepingChanges,
 };
 }  // namespace
 

@@ -147,6 +147,28 @@ TEST_F(ClockFaceTest, JapaneseLabelShowsItsCharacters) {
   EXPECT_TRUE(face.SameRows(expected, 0, 30));
 }
 
+// The speed page repaints the face without erasing it, so the other party's label is drawn over
+// the one before: from 99.999999 % to 99.989999 % of c it gets shorter (707106.79 % to
+// 7070.89 %), and nothing of the longer one may stay. Client 500 x 200 at size 0: label 2 in
+// rows 100..122, wide enough for both labels.
+TEST_F(ClockFaceTest, AShorterOtherLabelLeavesNothingOfTheLongerOne) {
+  Settings.FontSize = 0;
+  Settings.BASE = 1;
+  Settings.Speed = 99'999'999;
+  FaceBitmap redrawn(500, 200);
+  Draw(redrawn, kOtherPartyLine, true);
+  FaceBitmap longer(500, 200);
+  Draw(longer, kOtherPartyLine, true);
+  Settings.Speed = 99'989'999;
+  Draw(redrawn, kOtherPartyLine, true);
+  FaceBitmap shorter(500, 200);
+  Draw(shorter, kOtherPartyLine, true);
+
+  ASSERT_GT(longer.Rightmost(kOtherColour, 110), shorter.Rightmost(kOtherColour, 110) + 5);
+  EXPECT_TRUE(redrawn.SameRows(shorter, 100, 123));
+  EXPECT_EQ(shorter.Pixel(499, 99), FaceBitmap::kUntouched) << "above the label's band";
+}
+
 // Whatever font was selected stays selected, and the clock font is released each time.
 TEST_F(ClockFaceTest, RestoresTheSelectedFont) {
   FaceBitmap bitmap(344, 110);

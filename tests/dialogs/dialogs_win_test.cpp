@@ -406,14 +406,14 @@ TEST_F(DialogsTest, OkUpdatesTheCaptionAndSavesTheLiveSettings) {
   EXPECT_EQ(stored, 50'000'000u);
 }
 
-TEST_F(DialogsTest, TheCloseBoxKeepsTheLiveSettingsUnsavedAndTheCaptionAsItWas) {
+// The close box keeps the live settings, so the caption shows them as after OK.
+TEST_F(DialogsTest, TheCloseBoxKeepsTheLiveSettingsUnsavedAndShowsThemInTheCaption) {
   ASSERT_NE(Open(kSettingBoxTemplate, SettingBoxProc), nullptr);
-  const std::string caption = Text(MainWindow);
   Settings.Speed = 50'000'000;
   SendMessageA(dialog_, WM_CLOSE, 0, 0);
   PumpMessages();
   EXPECT_EQ(Settings.Speed, 50'000'000);
-  EXPECT_EQ(Text(MainWindow), caption);
+  EXPECT_EQ(Text(MainWindow), "Zelvane - (Speed:50.000000%)");
   HKEY key = nullptr;
   EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kClockSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
 }

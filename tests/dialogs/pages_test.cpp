@@ -162,6 +162,37 @@ TEST_F(PageTest, ColourPageFontIsReleased) {
   EXPECT_EQ(GetObjectType(font), 0u);
 }
 
+// Each bar's caption and value are drawn in the bar's own pure colour, the page's other texts
+// in white, on the skin's transparent background: the page's own answer to WM_CTLCOLORSTATIC
+// for each of them.
+TEST_F(PageTest, ColourPageTextsShowTheirChannelsColours) {
+  ASSERT_NE(Open("ColorDlg", ColorDlgProc), nullptr);
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  constexpr COLORREF kGreen = RGB(0, 255, 0);
+  constexpr COLORREF kBlue = RGB(0, 0, 255);
+  const struct {
+    int control;
+    COLORREF text;
+  } cases[] = {{IDC_COLOUR_RED_CAPTION, kRed},         {IDC_COLOUR_RED_VALUE, kRed},
+               {IDC_COLOUR_GREEN_CAPTION, kGreen},     {IDC_COLOUR_GREEN_VALUE, kGreen},
+               {IDC_COLOUR_BLUE_CAPTION, kBlue},       {IDC_COLOUR_BLUE_VALUE, kBlue},
+               {IDC_COLOUR_SELECT, RGB(255, 255, 255)}};
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    HWND control = GetDlgItem(page_, c.control);
+    ASSERT_NE(control, nullptr);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkMode(dc, OPAQUE);
+    ColorDlgProc(page_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(control));
+    EXPECT_EQ(GetTextColor(dc), c.text);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+  }
+  DeleteDC(dc);
+}
+
 // Messages from elsewhere: a thumb position past the bar's range stays within its channel, and
 // the end of a scroll changes nothing.
 TEST_F(PageTest, ColourBarsKeepEveryPositionWithinTheirChannel) {

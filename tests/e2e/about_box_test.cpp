@@ -45,26 +45,21 @@ TEST_F(AboutBoxTest, CtrlDoubleClickShowsTheBuildStampAndAClickBringsTheVersionB
     POINT cursor{};
     return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
   }));
+  // The first click into the freshly opened box often does not count towards a double-click on
+  // a loaded machine (a third of the pairs sent first showed no stamp, none sent after a single
+  // click): a plain click, which changes nothing, comes first, far enough before the pair.
+  ClickAt(at);
+  Sleep(GetDoubleClickTime() + 100);
   const std::wregex stamp(
       L"Date [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\nTime [0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
-  const auto ctrlDoubleClick = [&] {
-    HoldKey(VK_CONTROL);
-    for (int click = 0; click < 2; ++click) {
-      SendMouse(MOUSEEVENTF_LEFTDOWN, at);
-      SendMouse(MOUSEEVENTF_LEFTUP, at);
-    }
-    ReleaseKey(VK_CONTROL);
-    return WaitUntil([&] { return std::regex_match(ControlText(version), stamp); }, 3s);
-  };
-  // Twice in many full runs a pair sent from this process showed no stamp, for a cause not
-  // found; a second pair, well apart from the first, is allowed. A box that never shows the
-  // stamp fails both.
-  bool shown = ctrlDoubleClick();
-  if (!shown) {
-    Sleep(GetDoubleClickTime() + 100);
-    shown = ctrlDoubleClick();
+  HoldKey(VK_CONTROL);
+  for (int click = 0; click < 2; ++click) {
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(MOUSEEVENTF_LEFTUP, at);
   }
-  EXPECT_TRUE(shown) << "shows: " << testing::PrintToString(ControlText(version));
+  ReleaseKey(VK_CONTROL);
+  EXPECT_TRUE(WaitUntil([&] { return std::regex_match(ControlText(version), stamp); }))
+      << "shows: " << testing::PrintToString(ControlText(version));
 
   // Far from the double-click, so that this click is a single one.
   Sleep(GetDoubleClickTime() + 100);

@@ -93,10 +93,14 @@ class ColourPageTest : public SettingsPageTest {
     });
   }
 
-  void ChooseTarget(int target) {
+  // Clicks the list's entry of `target` and waits until the bars show its colour. The list
+  // shows its new selection before the page has heard of it and loaded the bars, so a bar read
+  // at once may still hold the colour of the target before.
+  void ChooseTarget(int target, COLORREF colour) {
     HWND list = Item(IDC_COLOUR_TARGETS);
     ClickAt(ListEntryPoint(list, target));
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == target; }));
+    ASSERT_TRUE(WaitShown(colour)) << std::hex << Shown();
   }
 
   // Clicks "&Pick up color" and waits until the pick is waiting.
@@ -255,7 +259,7 @@ TEST_F(ColourPageTest, TheListChoiceLoadsTheBarsWithoutRepaintingTheClock) {
   PaintOver(Clock(), label1, kMarker);
   ASSERT_EQ(CaptureClient(Clock()).Count(kMarker, label1), marked);
 
-  ChooseTarget(1);
+  ChooseTarget(1, kText0);
   ASSERT_TRUE(WaitShown(kText0));
   // The clock's thread has drawn line 1 again on its timer, after any repaint the choice
   // could have asked for.
@@ -281,6 +285,7 @@ struct PickCase {
   int target;
   const wchar_t* caption;
   const wchar_t* field;
+  COLORREF stored;  // the target's colour before the pick
 };
 
 void PrintTo(const PickCase& c, std::ostream* os) {
@@ -295,7 +300,7 @@ TEST_P(PickTest, APickTakesThePixelUnderTheClickIntoTheTarget) {
   ColourPatch patch(kPatch, kPatchPlace);
   ASSERT_TRUE(StartOnPage({}, Tab::Color));
   ASSERT_TRUE(patch.WaitShown(kPatch));
-  ChooseTarget(c.target);
+  ChooseTarget(c.target, c.stored);
   ASSERT_TRUE(StartPick());
   EXPECT_EQ(ControlText(Item(IDC_COLOUR_PICK)), c.caption);
   EXPECT_EQ(CaptureOf(Clock()), CurrentPage(dialog_)) << "the page holds the mouse";
@@ -329,9 +334,10 @@ TEST_P(PickTest, APickTakesThePixelUnderTheClickIntoTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, PickTest,
-    testing::Values(PickCase{"Background", 0, L"Click! <Background>", L"BackColor"},
-                    PickCase{"ComputerTime", 1, L"Click! <Computer time>", L"FontColor0"},
-                    PickCase{"OtherTime", 2, L"Click! <other time>", L"FontColor1"}),
+    testing::Values(PickCase{"Background", 0, L"Click! <Background>", L"BackColor", kDefaultBack},
+                    PickCase{"ComputerTime", 1, L"Click! <Computer time>", L"FontColor0",
+                             kDefaultText0},
+                    PickCase{"OtherTime", 2, L"Click! <other time>", L"FontColor1", kDefaultText1}),
     [](const testing::TestParamInfo<PickCase>& tested) { return tested.param.name; });
 
 struct CancelButton {
@@ -381,13 +387,13 @@ TEST_F(ColourPageTest, TheTargetChosenLastShowsAgainAtTheNextOpening) {
   EXPECT_EQ(ListEntryText(list, 0), L"Background");
   EXPECT_EQ(ListEntryText(list, 1), L"Computer time");
   EXPECT_EQ(ListEntryText(list, 2), L"other time");
-  ChooseTarget(1);
+  ChooseTarget(1, kText0);
   ASSERT_TRUE(CloseWith(IDCANCEL)) << "the target is no setting: Cancel keeps it";
 
   ASSERT_TRUE(Reopen(Tab::Color));
   EXPECT_EQ(SendMessageW(Item(IDC_COLOUR_TARGETS), LB_GETCURSEL, 0, 0), 1);
   EXPECT_TRUE(WaitShown(kText0));
-  ChooseTarget(2);
+  ChooseTarget(2, kDefaultText1);
   ASSERT_TRUE(CloseWith(IDOK));
   ASSERT_TRUE(Reopen(Tab::Color));
   EXPECT_EQ(SendMessageW(Item(IDC_COLOUR_TARGETS), LB_GETCURSEL, 0, 0), 2);
@@ -403,11 +409,13 @@ TEST_F(ColourPageTest, CancelRestoresAllThreeColoursAndTheBackground) {
       Tab::Color));
   ASSERT_TRUE(WaitPainted(Clock(), kText0, kText1));
   const StoreContents before = store::ReadAll();
+  const COLORREF stored[] = {kBack, kText0, kText1};
   for (int target = 0; target < 3; ++target) {
-    ChooseTarget(target);
+    ChooseTarget(target, stored[target]);
     HWND green = Bar(1);
     const int next = ScrollPosition(green) + 16;
-    ASSERT_TRUE(ClickBarPart(green, BarParts(green, 0, kChannelTop).pageDown, next));
+    ASSERT_TRUE(ClickBarPart(green, BarParts(green, 0, kChannelTop).pageDown, next))
+        << "green at " << ScrollPosition(green);
   }
   ASSERT_TRUE(WaitBackground(0x00103030));
   ASSERT_TRUE(WaitPainted(Clock(), 0x00406060, 0x00709090));

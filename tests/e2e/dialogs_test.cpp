@@ -39,11 +39,10 @@ TEST_P(DialogTest, OpensOverTheRunningClockAndTheCloseBoxStoresNothing) {
   RECT dialogRect = WindowRect(dialog);
   OffsetRect(&dialogRect, -origin.x, -origin.y);
   RECT hidden{};
-  if (!IntersectRect(&hidden, &dialogRect, &line1)) {
-    const uint64_t first = CaptureClient(window).RowsHash(line1.top, line1.bottom);
-    EXPECT_TRUE(WaitUntil(
-        [&] { return CaptureClient(window).RowsHash(line1.top, line1.bottom) != first; }, 3s));
-  }
+  ASSERT_FALSE(IntersectRect(&hidden, &dialogRect, &line1)) << "the dialog opens beside line 1";
+  const uint64_t first = CaptureClient(window).RowsHash(line1.top, line1.bottom);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return CaptureClient(window).RowsHash(line1.top, line1.bottom) != first; }, 3s));
 
   PostMessageW(dialog, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return OwnedDialog(window) == nullptr && IsWindowEnabled(window); }));

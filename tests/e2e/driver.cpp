@@ -207,9 +207,9 @@ std::vector<HWND> ZelvaneWindows() {
   return windows;
 }
 
-void CloseStrayWindows() {
+bool CloseStrayWindows() {
   for (HWND window : ZelvaneWindows()) PostMessageW(window, WM_CLOSE, 0, 0);
-  WaitUntil([] { return ZelvaneWindows().empty(); });
+  return WaitUntil([] { return ZelvaneWindows().empty(); });
 }
 
 DWORD Style(HWND window) {

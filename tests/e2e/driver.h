@@ -102,8 +102,9 @@ HWND ShownPopupMenu();
 
 // Windows of the class "Zelvane" that exist right now, of any process.
 std::vector<HWND> ZelvaneWindows();
-// Closes any clock window left over from elsewhere so each test starts alone on the screen.
-void CloseStrayWindows();
+// Closes any clock window left over from elsewhere so each test starts alone on the screen;
+// false when one is still there at the deadline.
+bool CloseStrayWindows();
 
 DWORD Style(HWND window);
 DWORD ExStyle(HWND window);

@@ -29,7 +29,7 @@ inline bool Topmost(HWND window) {
 class ZelvaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CloseStrayWindows();
+    ASSERT_TRUE(CloseStrayWindows()) << "a clock window from before does not close";
     store::Clear();
   }
   // The pointer is left in the screen's corner, away from the windows of the tests that follow.

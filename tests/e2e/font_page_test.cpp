@@ -129,15 +129,17 @@ class FontPageTest : public SettingsPageTest {
 
   // Label 1 once it is drawn and stays as it is: the page's opening repaints the clock with an
   // erase (the face list's focus counts as a change), so an early look may catch it blank.
-  DrawnLabel SettledLabel1(int fontSize) const {
+  // nullopt when it does not settle before the deadline.
+  std::optional<DrawnLabel> SettledLabel1(int fontSize) const {
     DrawnLabel last = Label1(fontSize);
-    WaitUntil([&] {
+    const bool settled = WaitUntil([&] {
       Sleep(100);
       const DrawnLabel now = Label1(fontSize);
-      const bool settled = now.right > 0 && now.hash == last.hash;
+      const bool same = now.right > 0 && now.hash == last.hash;
       last = now;
-      return settled;
+      return same;
     });
+    if (!settled) return std::nullopt;
     return last;
   }
 };
@@ -211,7 +213,8 @@ const ChangeStep kChanges[] = {
 TEST_F(FontPageTest, FaceStylesAndSizeChangeTheClockFaceAtOnce) {
   ASSERT_TRUE(StartOnPage(LargeClock(), Tab::Font));
   ASSERT_TRUE(WaitPainted(Clock(), kText0, kText1));
-  const DrawnLabel start = SettledLabel1(4);
+  const std::optional<DrawnLabel> start = SettledLabel1(4);
+  ASSERT_TRUE(start.has_value()) << "label 1 settles";
   for (const ChangeStep& step : kChanges) {
     const FontState& font = step.after;
     SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(font.face)) << " bold "
@@ -249,7 +252,7 @@ TEST_F(FontPageTest, FaceStylesAndSizeChangeTheClockFaceAtOnce) {
         << "label ends at " << drawn.right << ", expected " << right << "; underlined "
         << drawn.underlined;
   }
-  EXPECT_TRUE(WaitUntil([&] { return Label1(4).hash == start.hash; }));
+  EXPECT_TRUE(WaitUntil([&] { return Label1(4).hash == start->hash; }));
   EXPECT_EQ(SendMessageW(Item(IDC_FONT_SIZE), SBM_GETPOS, 0, 0), 1) << "the thumb stays put";
 }
 
@@ -289,9 +292,15 @@ TEST_F(FontPageTest, LeadingZerosThenTwelveHourTogglesOneBitEach) {
 TEST_F(FontPageTest, JapaneseTwiceBringsBackTheFace) {
   ASSERT_TRUE(StartOnPage(LargeClock(), Tab::Font));
   ASSERT_TRUE(WaitPainted(Clock(), kText0, kText1));
-  const uint64_t english = SettledLabel1(4).hash;
+  const std::optional<DrawnLabel> settled = SettledLabel1(4);
+  ASSERT_TRUE(settled.has_value()) << "label 1 settles";
+  const uint64_t english = settled->hash;
   Click(IDC_FORMAT_JAPANESE);
-  EXPECT_TRUE(WaitUntil([&] { return Label1(4).hash != english; })) << "the Japanese label";
+  // The repaint erases first: a blank label is not yet the Japanese one.
+  EXPECT_TRUE(WaitUntil([&] {
+    const DrawnLabel label = Label1(4);
+    return label.right > 0 && label.hash != english;
+  })) << "the Japanese label";
   EXPECT_EQ(CheckState(Item(IDC_FORMAT_JAPANESE)), BST_CHECKED);
   Click(IDC_FORMAT_JAPANESE);
   EXPECT_TRUE(WaitUntil([&] { return Label1(4).hash == english; }));

@@ -15,9 +15,10 @@ INPUT KeyInput(WORD key, DWORD flags) {
 
 // Absolute coordinates for SendInput run over 0..65535 across the screen.
 namespace {
-void SendMouseData(DWORD flags, POINT at, DWORD data) {
+void SendMouseEvent(DWORD flags, POINT at, DWORD time, DWORD data) {
   INPUT input{};
   input.type = INPUT_MOUSE;
+  input.mi.time = time;
   input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
   input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
   input.mi.mouseData = data;
@@ -26,13 +27,13 @@ void SendMouseData(DWORD flags, POINT at, DWORD data) {
 }
 }  // namespace
 
-void SendMouse(DWORD flags, POINT at) {
-  SendMouseData(flags, at, 0);
+void SendMouse(DWORD flags, POINT at, DWORD time) {
+  SendMouseEvent(flags, at, time, 0);
 }
 
 void WheelAt(POINT at, int delta) {
   SendMouse(0, at);
-  SendMouseData(MOUSEEVENTF_WHEEL, at, static_cast<DWORD>(delta));
+  SendMouseEvent(MOUSEEVENTF_WHEEL, at, 0, static_cast<DWORD>(delta));
 }
 
 void ClickAt(POINT at) {
@@ -41,10 +42,10 @@ void ClickAt(POINT at) {
   SendMouse(MOUSEEVENTF_LEFTUP, at);
 }
 
-void RightClickAt(POINT at) {
-  SendMouse(0, at);
-  SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
-  SendMouse(MOUSEEVENTF_RIGHTUP, at);
+void RightClickAt(POINT at, DWORD time) {
+  SendMouse(0, at, time);
+  SendMouse(MOUSEEVENTF_RIGHTDOWN, at, time);
+  SendMouse(MOUSEEVENTF_RIGHTUP, at, time);
 }
 
 POINT CentreOf(HWND window) {

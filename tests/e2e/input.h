@@ -8,11 +8,12 @@
 
 namespace e2e {
 
-// One mouse event at a screen point (flags 0: a move alone).
-void SendMouse(DWORD flags, POINT at);
+// One mouse event at a screen point (flags 0: a move alone). It carries the time stamp `time`
+// (on GetTickCount's clock) when one is given, else the system stamps it as it arrives.
+void SendMouse(DWORD flags, POINT at, DWORD time = 0);
 // Moves there, then presses and releases the left (or right) button.
 void ClickAt(POINT at);
-void RightClickAt(POINT at);
+void RightClickAt(POINT at, DWORD time = 0);
 // Moves there, then turns the wheel by delta (120 a notch; positive away from the user).
 void WheelAt(POINT at, int delta);
 // The middle of a window, in screen coordinates.

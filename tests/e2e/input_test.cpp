@@ -6,8 +6,7 @@
 namespace e2e {
 namespace {
 
-// Right-clicks a client point and waits for the popup menu. A second right-click within the
-// double-click time arrives as WM_RBUTTONDBLCLK, which opens nothing, so a test opens it once.
+// Right-clicks a client point and waits for the popup menu.
 bool OpenPopupMenu(HWND window) {
   const POINT point = ScreenPoint(window, 30, 30);
   SendMouse(0, point);
@@ -17,6 +16,30 @@ bool OpenPopupMenu(HWND window) {
 }
 
 class InputTest : public ZelvaneTest {};
+
+// A right click soon after another, the menu closed in between, opens it again: the class asks
+// for double-clicks, so the second click arrives as one. The clicks carry their own time stamps,
+// a tenth of a second apart, so the program sees a double-click however long the test takes
+// between them.
+TEST_F(InputTest, ASecondRightClickSoonAfterTheFirstOpensTheMenuAgain) {
+  HWND window = StartWith({});
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
+  const POINT point = ScreenPoint(window, 30, 30);
+  const DWORD first = GetTickCount();
+  constexpr DWORD kSoonAfter = 100;  // ms, well within the double-click time
+  ASSERT_LT(kSoonAfter, GetDoubleClickTime());
+
+  RightClickAt(point, first);
+  ASSERT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; })) << "the first click";
+  SendKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  RightClickAt(point, first + kSoonAfter);
+  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; })) << "the second click";
+  SendKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+}
 
 // A right-click opens the popup menu; a key picks its command by the item's mnemonic.
 struct MenuKeyCase {

@@ -233,7 +233,7 @@ bool SaveFile(const char* path, const std::vector<std::uint8_t>& bytes) {
 
 // Makes one picture; a message saying what failed, or none.
 std::optional<std::string> Make(const Picture& picture) {
-  CloseStrayWindows();
+  if (!CloseStrayWindows()) return "a clock window from before did not close";
   StoredSettings settings;
   settings.numbers = picture.numbers;
   settings.Apply();

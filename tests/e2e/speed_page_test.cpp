@@ -4,6 +4,7 @@
 // UDM_GETPOS, which needs the platform's types first.
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,10 +224,36 @@ TEST_F(SpeedPageTest, UpAndDownKeysInThePercentFieldStepTheFineSpinner) {
   EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_METRIC)), L" 37,011,408 m/s (133,241,070 km/h)");
 }
 
-// OK brings the caption and the other clock's refresh pace up to date and saves the speed;
-// the page itself touches neither. From 97.138753 % of c one fine step takes timer 2 from 2000 ms
-// to 200 ms, and Earth's clock, 4.2 times as fast, shows a new second on most of its ticks.
-TEST_F(SpeedPageTest, OkUpdatesTheCaptionThePaceAndTheStore) {
+// Every ending that keeps the live speed brings the caption and the other clock's refresh pace
+// up to date; only OK saves it too. The page itself touches neither. From 97.138753 % of c one
+// fine step takes timer 2 from 2000 ms to 200 ms, and Earth's clock, 4.2 times as fast, shows a
+// new second on most of its ticks.
+struct KeepingCase {
+  const char* name;
+  enum { OkButton, CloseBox, AltF4 } how;
+  DWORD storedSpeed;  // in the store right after the dialog ends
+};
+
+void PrintTo(const KeepingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SpeedPageKeeping : public SpeedPageTest, public testing::WithParamInterface<KeepingCase> {};
+
+// A point on the close box of a window's caption, as the window's own hit test finds it along
+// the top of its frame; nullopt when it has none.
+std::optional<POINT> CloseBoxPoint(HWND window) {
+  const RECT frame = WindowRect(window);
+  for (LONG y = frame.top; y < frame.top + GetSystemMetrics(SM_CYCAPTION) * 2; ++y) {
+    for (LONG x = frame.right - 1; x >= frame.left; --x) {
+      if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
+  const KeepingCase& c = GetParam();
   HWND dialog = Open(97'138'753, 1);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)");
@@ -235,16 +262,71 @@ TEST_F(SpeedPageTest, OkUpdatesTheCaptionThePaceAndTheStore) {
   const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
   EXPECT_LE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 3)
       << "the old pace of one tick in two seconds while the dialog is open";
-  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)") << "until OK";
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)") << "until the dialog ends";
 
-  ClickControl(GetDlgItem(dialog, IDOK));
+  switch (c.how) {
+    case KeepingCase::OkButton:
+      ClickControl(GetDlgItem(dialog, IDOK));
+      break;
+    case KeepingCase::CloseBox: {
+      const std::optional<POINT> closeBox = CloseBoxPoint(dialog);
+      ASSERT_TRUE(closeBox.has_value()) << "the dialog shows its close box";
+      ClickAt(*closeBox);
+      break;
+    }
+    case KeepingCase::AltF4:
+      SendKey(VK_F4, {VK_MENU});
+      break;
+  }
   ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138754%)");
-  EXPECT_EQ(store::Dword(L"Speed"), 97'138'754u);
+  EXPECT_EQ(store::Dword(L"Speed"), c.storedSpeed);
   EXPECT_GE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 6)
       << "about fifteen ticks in three seconds";
 }
 
+INSTANTIATE_TEST_SUITE_P(Endings, SpeedPageKeeping,
+                         testing::Values(KeepingCase{"OkButton", KeepingCase::OkButton, 97'138'754},
+                                         KeepingCase{"CloseBox", KeepingCase::CloseBox, 97'138'753},
+                                         KeepingCase{"AltF4", KeepingCase::AltF4, 97'138'753}),
+                         [](const testing::TestParamInfo<KeepingCase>& tested) {
+                           return tested.param.name;
+                         });
+
+// One coarse step down from 99.999999 % of c shortens the other party's label from
+// «Earth - (time:707106.79%)  » to «Earth - (time:7070.89%)  », and the page repaints the face
+// without erasing it: nothing of the longer label may stay after the shorter one.
+TEST_F(SpeedPageTest, AShorterRateLabelLeavesNothingOfTheLongerOne) {
+  constexpr COLORREF kBack = 0x00402010;
+  constexpr COLORREF kText1 = 0x00F060A0;
+  StoredSettings settings;
+  settings.numbers = {{L"XPosi", 10},   {L"YPosi", 10},         {L"XSize", 500},
+                      {L"YSize", 200},  {L"BackColor", kBack},  {L"FontColor1", kText1},
+                      {L"Italic", 0},   {L"Bold", 1},           {L"NonTitle", 1},
+                      {L"FontSize", 0}, {L"Speed", 99'999'999}, {L"BASE", 1}};
+  ASSERT_NE(StartWith(settings), nullptr);
+  // The smallest font keeps the long label well inside the window.
+  const FaceLayout face = ExpectedFaceLayout(Clock(), 0, 1);
+  ASSERT_TRUE(face.labels);
+  const RECT label2{0, face.height / 2, face.width, face.height / 2 + face.textHeight};
+  const int f = face.textHeight;
+  const int longRight = 5 + TextWidth(L"Arial", f, true, false, L"Earth - (time:707106.79%)");
+  const int shortRight = 5 + TextWidth(L"Arial", f, true, false, L"Earth - (time:7070.89%)");
+  ASSERT_LT(shortRight, longRight - f / 2) << "the tail to look for is wider than a stroke";
+  HWND dialog = OpenSettingsPage(Clock(), Tab::Speed);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitUntil([&] {
+    return CaptureClient(Clock()).Bounds(kText1, label2).right > shortRight;
+  })) << "the long label shows";
+
+  ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_COARSE, Arrow::Down}}, L"99.989999%"));
+  RECT drawn{};
+  EXPECT_TRUE(WaitUntil([&] {
+    drawn = CaptureClient(Clock()).Bounds(kText1, label2);
+    return drawn.right > 0 && drawn.right <= shortRight;
+  })) << "the label's ink ends at "
+      << drawn.right << ", the short label at " << shortRight;
+}
 // Cancel puts the speed back: the next opening shows it, the caption never changed, and the
 // store still holds the old value.
 TEST_F(SpeedPageTest, CancelRestoresTheSpeed) {

@@ -71,19 +71,31 @@ class StartTimePageTest : public ZelvaneTest {
 
   std::wstring Text(HWND dialog) const { return ControlText(PageItem(dialog, IDC_START_TEXT)); }
 
-  // Clicks the arrows in turn and waits until the text shows what `done` looks for; gives the
-  // text last seen. A refused step changes nothing, so it shows only through the clicks after
-  // it, which the platform handles in order.
+  // Clicks the arrows in turn and waits until the text shows what `done` looks for; gives that
+  // text, or nullopt when the wait runs out. A refused step changes nothing, so it shows only
+  // through the clicks after it, which the platform handles in order.
   template <class Done>
-  std::wstring ClickAndWait(HWND dialog, const std::vector<BarClick>& clicks, Done done) {
+  std::optional<std::wstring> ClickAndWait(HWND dialog, const std::vector<BarClick>& clicks,
+                                           Done done) {
     for (const BarClick& click : clicks) ClickArrow(PageItem(dialog, click.bar), click.arrow);
     std::wstring text;
-    WaitUntil([&] { return done(text = Text(dialog)); });
+    if (!WaitUntil([&] { return done(text = Text(dialog)); })) return std::nullopt;
     return text;
   }
-  std::wstring ClickAndWaitForChange(HWND dialog, const std::vector<BarClick>& clicks,
-                                     const std::wstring& before) {
+  // `before` is the text as it stood before the clicks, read before they were sent.
+  std::optional<std::wstring> ClickAndWaitForChange(HWND dialog,
+                                                    const std::vector<BarClick>& clicks,
+                                                    const std::wstring& before) {
     return ClickAndWait(dialog, clicks, [&](const std::wstring& text) { return text != before; });
+  }
+
+  // Clicks "&Computer time" and waits until the text shows the start it set; nullopt when the
+  // wait runs out or the text is no start.
+  std::optional<ClockTicks> PressComputerTime(HWND dialog) {
+    const std::wstring before = Text(dialog);
+    ClickControl(PageItem(dialog, IDC_START_NOW));
+    const std::optional<std::wstring> text = ClickAndWaitForChange(dialog, {}, before);
+    return text ? ShownStart(*text) : std::nullopt;
   }
 };
 
@@ -123,9 +135,9 @@ TEST_F(StartTimePageTest, AYearUpThenDownReturnsExactlyAndOkStoresIt) {
   HWND dialog = Open(kStart1998, 3);
   ASSERT_NE(dialog, nullptr);
   const std::wstring before = Text(dialog);
-  EXPECT_EQ(ClickAndWaitForChange(dialog, {{IDC_START_YEAR, Arrow::Up}}, before),
-            L"Start Time    1999 5/31 Mon AM 5:37:02.0800    ");
-  EXPECT_EQ(ClickAndWaitForChange(dialog, {{IDC_START_YEAR, Arrow::Down}}, Text(dialog)), before);
+  const std::wstring yearLater = L"Start Time    1999 5/31 Mon AM 5:37:02.0800    ";
+  EXPECT_EQ(ClickAndWaitForChange(dialog, {{IDC_START_YEAR, Arrow::Up}}, before), yearLater);
+  EXPECT_EQ(ClickAndWaitForChange(dialog, {{IDC_START_YEAR, Arrow::Down}}, yearLater), before);
   ClickControl(GetDlgItem(dialog, IDOK));
   ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(store::Dword(L"StartTime"), static_cast<DWORD>(kStart1998));
@@ -219,37 +231,39 @@ TEST_F(StartTimePageTest, ComputerTimeThenTheUpperBoundFollowsTheRepaints) {
   const ClockTicks before = LocalNow();
   HWND dialog = Open(kStart1998, kLeadingZeros24Hour);
   ASSERT_NE(dialog, nullptr);
-  HWND computerTime = PageItem(dialog, IDC_START_NOW);
-  EXPECT_EQ(ControlText(computerTime), L"&Computer time");
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_START_NOW)), L"&Computer time");
 
-  const auto pressed = std::chrono::steady_clock::now();
-  ClickControl(computerTime);
-  std::wstring text = ClickAndWaitForChange(dialog, {}, Text(dialog));
-  const std::optional<ClockTicks> now = ShownStart(text);
-  ASSERT_TRUE(now.has_value()) << testing::PrintToString(text);
-  EXPECT_GE(*now, before);
-  EXPECT_LE(*now, LocalNow());
-
-  // The day down, always accepted, shows whether the second up before it was refused.
-  const ClockTicks refused = *now - kTicksPerDay;
-  const ClockTicks taken = *now + kTicksPerSecond - kTicksPerDay;
-  text = ClickAndWait(dialog, {{IDC_START_SECOND, Arrow::Up}, {IDC_START_DAY, Arrow::Down}},
-                      [&](const std::wstring& shown) {
-                        const std::optional<ClockTicks> start = ShownStart(shown);
-                        return start == refused || start == taken;
-                      });
-  const auto elapsed = std::chrono::steady_clock::now() - pressed;
-  // On a machine too slow to tell, a second has passed and the step may have been taken.
-  if (elapsed < 1s) {
-    EXPECT_EQ(ShownStart(text), refused) << "the second up is refused";
-  } else {
-    EXPECT_TRUE(ShownStart(text) == refused || ShownStart(text) == taken);
+  // The day down, always accepted, shows whether the second up before it was refused. Only a
+  // result that shows well within a second of the press can tell, since by then no repaint can
+  // have taken the bound a second past the start; on a machine too slow for that, the attempt is
+  // made again from a fresh press, until one is quick enough or the deadline fails the test.
+  const auto end = std::chrono::steady_clock::now() + kDeadline;
+  bool told = false;
+  while (!told && std::chrono::steady_clock::now() < end) {
+    const auto pressed = std::chrono::steady_clock::now();
+    const std::optional<ClockTicks> now = PressComputerTime(dialog);
+    ASSERT_TRUE(now.has_value()) << testing::PrintToString(Text(dialog));
+    EXPECT_GE(*now, before);
+    EXPECT_LE(*now, LocalNow());
+    const ClockTicks refused = *now - kTicksPerDay;
+    const ClockTicks taken = *now + kTicksPerSecond - kTicksPerDay;
+    const std::optional<std::wstring> text =
+        ClickAndWait(dialog, {{IDC_START_SECOND, Arrow::Up}, {IDC_START_DAY, Arrow::Down}},
+                     [&](const std::wstring& shown) {
+                       const std::optional<ClockTicks> start = ShownStart(shown);
+                       return start == refused || start == taken;
+                     });
+    ASSERT_TRUE(text.has_value()) << "the day down is taken";
+    if (std::chrono::steady_clock::now() - pressed < 900ms) {
+      EXPECT_EQ(ShownStart(*text), refused) << "the second up is refused";
+      told = true;
+    }
   }
+  ASSERT_TRUE(told) << "no attempt showed its result within a second of its press";
 
-  ClickControl(computerTime);
-  text = ClickAndWaitForChange(dialog, {}, Text(dialog));
-  const std::optional<ClockTicks> reset = ShownStart(text);
+  const std::optional<ClockTicks> reset = PressComputerTime(dialog);
   ASSERT_TRUE(reset.has_value());
+  const std::wstring text = Text(dialog);
   // Two changes of this computer's line, each a repaint that shows a new second, take the
   // latest repaint past the start.
   const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
@@ -259,8 +273,10 @@ TEST_F(StartTimePageTest, ComputerTimeThenTheUpperBoundFollowsTheRepaints) {
       return CaptureClient(Clock()).RowsHash(face.line1Top(), face.line1Bottom()) != shownLine;
     }));
   }
-  EXPECT_EQ(ShownStart(ClickAndWaitForChange(dialog, {{IDC_START_TICK, Arrow::Up}}, text)),
-            *reset + 1);
+  const std::optional<std::wstring> tickUp =
+      ClickAndWaitForChange(dialog, {{IDC_START_TICK, Arrow::Up}}, text);
+  ASSERT_TRUE(tickUp.has_value()) << "the tick up is taken";
+  EXPECT_EQ(ShownStart(*tickUp), *reset + 1);
 }
 
 }  // namespace

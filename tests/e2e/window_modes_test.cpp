@@ -156,7 +156,7 @@ TEST_P(SystemNoticeTest, NoticeRepaintsTheWholeFaceAtOnce) {
   // a few tries; a timer that repainted the whole face would wipe it every time.
   bool patchStays = false;
   for (int attempt = 0; attempt < 3 && !patchStays; ++attempt) {
-    WaitUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); });
+    ASSERT_TRUE(WaitUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }));
     PaintOver(window, patch, kPatch);
     ASSERT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 180; }));
     patchStays =
