@@ -107,19 +107,19 @@ void ToggleNonTitle(HWND window) {
 
 // The face is filled with the colour key while see-through, with BackColor otherwise.
 void ToggleSeeThrough(HWND window) {
-  Settings.SeeThrough ^= 1;
+  Toggle(Settings.SeeThrough);
   ApplyBackColor(window);
   InvalidateRect(window, nullptr, TRUE);
 }
 
 void ToggleClickThrough(HWND window) {
-  Settings.ClickThrough ^= 1;
+  Toggle(Settings.ClickThrough);
   ApplyDesktopLook(window);
   UpdateClickGate(window);
 }
 
 void ToggleTrayIcon(HWND window) {
-  Settings.TrayIcon ^= 1;
+  Toggle(Settings.TrayIcon);
   if (Settings.TrayIcon != 0) {
     ShowTrayIcon(window);
   } else {
@@ -260,6 +260,7 @@ bool OnContextMenu(HWND window, LPARAM lParam) {
   ShowPopupMenu(window, {0, 0});
   return true;
 }
+
 bool KeyHeld(int key) {
   return GetKeyState(key) < 0;
 }
