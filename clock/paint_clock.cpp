@@ -134,7 +134,7 @@ ClockFaceTimes ClockFaceTimesAt(ClockTicks now) {
   return times;
 }
 
-void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
+void DrawClockFace(HDC dc, const RECT& client, unsigned lines, LabelMode labels,
                    const ClockFaceTimes& times) {
   const ClockFaceLayout layout = ClockLayout(client.right - client.left, client.bottom - client.top,
                                              Settings.FontSize, Settings.BASE);
@@ -146,7 +146,7 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, FaceBackground(Settings));
 
-  const bool drawLabels = withLabels && layout.LabelsAllowed;
+  const bool drawLabels = labels == LabelMode::Drawn && layout.LabelsAllowed;
   if ((lines & kThisComputerLine) != 0) DrawThisComputerLine(dc, layout, drawLabels, times);
   if ((lines & kOtherPartyLine) != 0) {
     DrawOtherPartyLine(dc, layout, client.right, drawLabels, times);
@@ -159,10 +159,10 @@ void PaintClock(HWND window, PaintReason reason, unsigned lines) {
   GetClientRect(window, &client);
   if (reason == PaintReason::Message) {
     const PaintContext dc(window);
-    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, true, times);
+    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Drawn, times);
   } else {
     const WindowContext dc(window);
-    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, false, times);
+    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Omitted, times);
   }
 }
 
@@ -174,5 +174,5 @@ void PrintClock(HWND window, HDC dc, LPARAM options) {
     const BrushObject background(CreateSolidBrush(FaceBackground(Settings)));
     if (background.Get() != nullptr) FillRect(dc, &client, background.Get());
   }
-  DrawClockFace(dc, client, kBothLines, true, times);
+  DrawClockFace(dc, client, kBothLines, LabelMode::Drawn, times);
 }

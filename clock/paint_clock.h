@@ -33,10 +33,13 @@ ClockFaceTimes ReadClockFaceTimes();
 // stays as it is.
 ClockFaceTimes ClockFaceTimesAt(ClockTicks now);
 
-// Draws the chosen lines (and the labels, when withLabels and the client is tall enough) into
+// Whether a drawing of the face also draws the labels: a repaint does, a timer tick does not.
+enum class LabelMode { Drawn, Omitted };
+
+// Draws the chosen lines (and the labels, when asked for and the client is tall enough) into
 // dc for a client rectangle whose left and top are 0. Every way of drawing the face ends here:
 // a repaint, a timer tick, or a print into a memory bitmap.
-void DrawClockFace(HDC dc, const RECT& client, unsigned lines, bool withLabels,
+void DrawClockFace(HDC dc, const RECT& client, unsigned lines, LabelMode labels,
                    const ClockFaceTimes& times);
 
 // What asks for a repaint: a WM_PAINT, answered with labels through BeginPaint, or a refresh

@@ -59,7 +59,7 @@ TEST_F(RepaintObjectsTest, RepaintingMoreOftenThanTheGdiTableHoldsKeepsNoObject)
   FaceBitmap printed(client.right, client.bottom);
   FaceBitmap faceBefore(client.right, client.bottom);
   ASSERT_TRUE(printed.Valid() && faceBefore.Valid());
-  DrawClockFace(faceBefore.Dc(), faceBefore.Client(), kBothLines, true, FixedTimes());
+  DrawClockFace(faceBefore.Dc(), faceBefore.Client(), kBothLines, LabelMode::Drawn, FixedTimes());
   ASSERT_GT(faceBefore.Count(Settings.FontColor0, 0, client.bottom), 0);
   ASSERT_GT(faceBefore.Count(Settings.FontColor1, 0, client.bottom), 0);
 
@@ -84,7 +84,7 @@ TEST_F(RepaintObjectsTest, RepaintingMoreOftenThanTheGdiTableHoldsKeepsNoObject)
   // The same face as before, drawn in the clock font at its place and in its colours.
   FaceBitmap faceAfter(client.right, client.bottom);
   ASSERT_TRUE(faceAfter.Valid()) << "no GDI object could be made for the picture";
-  DrawClockFace(faceAfter.Dc(), faceAfter.Client(), kBothLines, true, FixedTimes());
+  DrawClockFace(faceAfter.Dc(), faceAfter.Client(), kBothLines, LabelMode::Drawn, FixedTimes());
   EXPECT_TRUE(faceAfter.SameRows(faceBefore, 0, client.bottom));
 }
 

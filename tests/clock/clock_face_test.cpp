@@ -29,9 +29,9 @@ class ClockFaceTest : public testing::Test {
     Settings.Italic = 0;
   }
 
-  static void Draw(FaceBitmap& bitmap, unsigned lines, bool withLabels) {
+  static void Draw(FaceBitmap& bitmap, unsigned lines, LabelMode labels) {
     const RECT client = bitmap.Client();
-    DrawClockFace(bitmap.Dc(), client, lines, withLabels, FixedTimes());
+    DrawClockFace(bitmap.Dc(), client, lines, labels, FixedTimes());
   }
 };
 
@@ -40,7 +40,7 @@ class ClockFaceTest : public testing::Test {
 TEST_F(ClockFaceTest, EachLineHasItsColourOnItsSideOfTheMiddle) {
   FaceBitmap bitmap(344, 110);
   ASSERT_TRUE(bitmap.Valid());
-  Draw(bitmap, kBothLines, true);
+  Draw(bitmap, kBothLines, LabelMode::Drawn);
   EXPECT_GT(bitmap.Count(kThisColour, 0, 55), 100);
   EXPECT_EQ(bitmap.Count(kThisColour, 55, 110), 0);
   EXPECT_GT(bitmap.Count(kOtherColour, 55, 110), 100);
@@ -51,12 +51,12 @@ TEST_F(ClockFaceTest, EachLineHasItsColourOnItsSideOfTheMiddle) {
 
 TEST_F(ClockFaceTest, LabelsOnlyOnFullRepaintsOfTallEnoughClients) {
   FaceBitmap withLabels(344, 110);
-  Draw(withLabels, kBothLines, true);
+  Draw(withLabels, kBothLines, LabelMode::Drawn);
   EXPECT_GT(withLabels.Count(kThisColour, 0, 29), 50);
   EXPECT_GT(withLabels.Count(kOtherColour, 56, 79), 50);
 
   FaceBitmap timerTick(344, 110);
-  Draw(timerTick, kBothLines, false);
+  Draw(timerTick, kBothLines, LabelMode::Omitted);
   EXPECT_EQ(timerTick.Count(kThisColour, 0, 29), 0);
   EXPECT_EQ(timerTick.Count(kOtherColour, 56, 79), 0);
   // Line 2 keeps its place below the space of label 2.
@@ -66,7 +66,7 @@ TEST_F(ClockFaceTest, LabelsOnlyOnFullRepaintsOfTallEnoughClients) {
 
 TEST_F(ClockFaceTest, FlatClientHasNoLabelsAndLineTwoBelowTheMiddle) {
   FaceBitmap bitmap(700, 60);
-  Draw(bitmap, kOtherPartyLine, true);
+  Draw(bitmap, kOtherPartyLine, LabelMode::Drawn);
   EXPECT_EQ(bitmap.Pixel(360, 29), FaceBitmap::kUntouched);
   EXPECT_EQ(bitmap.Pixel(360, 30), kBackColour);
   EXPECT_EQ(bitmap.Pixel(5, 30), FaceBitmap::kUntouched);  // no label 2 box at the left
@@ -80,7 +80,7 @@ TEST_F(ClockFaceTest, LinesArgumentPicksTheLines) {
       {kThisComputerLine, true, false}, {kOtherPartyLine, false, true}, {0, false, false}};
   for (const auto& c : kCases) {
     FaceBitmap bitmap(344, 110);
-    Draw(bitmap, c.lines, true);
+    Draw(bitmap, c.lines, LabelMode::Drawn);
     EXPECT_EQ(bitmap.Count(kThisColour, 0, 110) > 0, c.thisDrawn) << "lines " << c.lines;
     EXPECT_EQ(bitmap.Count(kOtherColour, 0, 110) > 0, c.otherDrawn) << "lines " << c.lines;
   }
@@ -89,7 +89,7 @@ TEST_F(ClockFaceTest, LinesArgumentPicksTheLines) {
 // Line 1 sits on the middle: its box ends at y = 54 whatever the font's height.
 TEST_F(ClockFaceTest, LineOneEndsOnTheMiddle) {
   FaceBitmap bitmap(344, 110);
-  Draw(bitmap, kThisComputerLine, false);
+  Draw(bitmap, kThisComputerLine, LabelMode::Omitted);
   EXPECT_EQ(bitmap.Pixel(184, 54), kBackColour);
   EXPECT_EQ(bitmap.Pixel(184, 55), FaceBitmap::kUntouched);
 }
@@ -99,10 +99,10 @@ TEST_F(ClockFaceTest, LineOneEndsOnTheMiddle) {
 TEST_F(ClockFaceTest, SplitPointFollowsTheBaseFrame) {
   Settings.BASE = 0;
   FaceBitmap onEarth(344, 110);
-  Draw(onEarth, kThisComputerLine, false);
+  Draw(onEarth, kThisComputerLine, LabelMode::Omitted);
   Settings.BASE = 1;
   FaceBitmap onSpaceship(344, 110);
-  Draw(onSpaceship, kThisComputerLine, false);
+  Draw(onSpaceship, kThisComputerLine, LabelMode::Omitted);
   // The time text's box ends well inside the client in both frames.
   const int earthRight = onEarth.Rightmost(kBackColour, 45);
   ASSERT_GT(earthRight, 184);
@@ -114,7 +114,7 @@ TEST_F(ClockFaceTest, HighBitsOfStoredColoursAreIgnored) {
   Settings.FontColor0 = 0xFF000000u | kThisColour;
   Settings.BackColor = 0x01000000u | kBackColour;
   FaceBitmap bitmap(344, 110);
-  Draw(bitmap, kThisComputerLine, false);
+  Draw(bitmap, kThisComputerLine, LabelMode::Omitted);
   EXPECT_GT(bitmap.Count(kThisColour, 30, 55), 50);
   EXPECT_EQ(bitmap.Pixel(184, 54), kBackColour);
 }
@@ -124,7 +124,7 @@ TEST_F(ClockFaceTest, HighBitsOfStoredColoursAreIgnored) {
 TEST_F(ClockFaceTest, JapaneseLabelShowsItsCharacters) {
   Settings.Language = 1;
   FaceBitmap face(344, 110);
-  Draw(face, kThisComputerLine, true);
+  Draw(face, kThisComputerLine, LabelMode::Drawn);
 
   FaceBitmap expected(344, 110);
   LOGFONTA font{};
@@ -156,13 +156,13 @@ TEST_F(ClockFaceTest, AShorterOtherLabelLeavesNothingOfTheLongerOne) {
   Settings.BASE = 1;
   Settings.Speed = 99'999'999;
   FaceBitmap redrawn(500, 200);
-  Draw(redrawn, kOtherPartyLine, true);
+  Draw(redrawn, kOtherPartyLine, LabelMode::Drawn);
   FaceBitmap longer(500, 200);
-  Draw(longer, kOtherPartyLine, true);
+  Draw(longer, kOtherPartyLine, LabelMode::Drawn);
   Settings.Speed = 99'989'999;
-  Draw(redrawn, kOtherPartyLine, true);
+  Draw(redrawn, kOtherPartyLine, LabelMode::Drawn);
   FaceBitmap shorter(500, 200);
-  Draw(shorter, kOtherPartyLine, true);
+  Draw(shorter, kOtherPartyLine, LabelMode::Drawn);
 
   ASSERT_GT(longer.Rightmost(kOtherColour, 110), shorter.Rightmost(kOtherColour, 110) + 5);
   EXPECT_TRUE(redrawn.SameRows(shorter, 100, 123));
@@ -173,7 +173,7 @@ TEST_F(ClockFaceTest, AShorterOtherLabelLeavesNothingOfTheLongerOne) {
 TEST_F(ClockFaceTest, RestoresTheSelectedFont) {
   FaceBitmap bitmap(344, 110);
   HGDIOBJ before = GetCurrentObject(bitmap.Dc(), OBJ_FONT);
-  for (int i = 0; i < 3; ++i) Draw(bitmap, kBothLines, true);
+  for (int i = 0; i < 3; ++i) Draw(bitmap, kBothLines, LabelMode::Drawn);
   EXPECT_EQ(GetCurrentObject(bitmap.Dc(), OBJ_FONT), before);
 }
 
@@ -189,7 +189,7 @@ BOOL CALLBACK CollectFont(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, L
 // records each font selected into it with the description it was created from.
 std::vector<LOGFONTW> FontsOfTheFace(const ClockFaceTimes& times) {
   HDC recording = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-  DrawClockFace(recording, RECT{0, 0, 344, 110}, kBothLines, true, times);
+  DrawClockFace(recording, RECT{0, 0, 344, 110}, kBothLines, LabelMode::Drawn, times);
   HENHMETAFILE recorded = CloseEnhMetaFile(recording);
   std::vector<LOGFONTW> fonts;
   EnumEnhMetaFile(nullptr, recorded, CollectFont, &fonts, nullptr);
@@ -233,12 +233,12 @@ TEST_F(ClockFaceTest, FaceNameReachesTheFontWholeOrCutToThirtyOneCharacters) {
 TEST_F(ClockFaceTest, OutsideValuesStillDraw) {
   Settings.FontSize = -32;
   FaceBitmap negativeSize(344, 110);
-  Draw(negativeSize, kThisComputerLine, false);
+  Draw(negativeSize, kThisComputerLine, LabelMode::Omitted);
   EXPECT_EQ(negativeSize.Pixel(180, 54), kBackColour);
   EXPECT_EQ(negativeSize.Pixel(180, 55 - 16), kBackColour);  // a cell of 16 pixels
   EXPECT_EQ(negativeSize.Pixel(180, 55 - 30), FaceBitmap::kUntouched);
 
   FaceBitmap empty(1, 1);
-  DrawClockFace(empty.Dc(), RECT{0, 0, 0, 0}, kBothLines, true, FixedTimes());
+  DrawClockFace(empty.Dc(), RECT{0, 0, 0, 0}, kBothLines, LabelMode::Drawn, FixedTimes());
 }
 }  // namespace
