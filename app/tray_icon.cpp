@@ -5,6 +5,7 @@
 #include "clock/clock_labels.h"
 #include "clock/clock_window.h"
 #include "clock/paint_clock.h"
+#include "core/clock_ticks.h"
 #include "core/date_text.h"
 #include "dialogs/late_libraries.h"
 #include "settings/clock_settings.h"
@@ -32,9 +33,12 @@ NOTIFYICONDATAW IconData(HWND window, UINT flags) {
   return data;
 }
 
-// Both clocks as they are now, named by their parties, in the tip's UTF-16.
+// Both clocks as they are now, named by their parties, in the tip's UTF-16. NowSnapshot stays
+// the moment of the latest repaint, which the start-time page takes as the present.
 void FillTip(NOTIFYICONDATAW& data) {
-  const ClockFaceTimes times = ReadClockFaceTimes();
+  ClockTicks now = 0;
+  CurrentTicks(now);
+  const ClockFaceTimes times = ClockFaceTimesAt(now);
   char thisDate[kClockTextSize], thisTime[kClockTextSize];
   char otherDate[kClockTextSize], otherTime[kClockTextSize];
   std::uint16_t length = 0;
