@@ -25,8 +25,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (window == nullptr) return kNoWindowExitCode;
   // A timer that cannot be made ends the program before the window shows, without saving.
   if (!StartRefreshTimers(window)) return 0;
+  // The icon, and with it SHELL32, before the first paint: under Wine, loading the shell just
+  // after that paint disturbed it on the screen (the first label showed shifted in about one
+  // start of six on a busy machine); loaded before the window shows, nothing is seen to change.
+  ShowStartUpIcon(window);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
-  ShowStartUpIcon(window);
   return RunMessageLoop();
 }

@@ -18,6 +18,6 @@ HWND OpenClockWindow(HINSTANCE instance);
 // that cannot be made is reported in a message box, and the result is false.
 bool StartRefreshTimers(HWND window);
 
-// The icon in the notification area, unless the settings turn it off. It comes after the window
-// shows, so the clock is on the screen before the shell is loaded for its icon.
+// The icon in the notification area, unless the settings turn it off. It comes before the window
+// shows, so the first paint is the one that stays on the screen.
 void ShowStartUpIcon(HWND window);

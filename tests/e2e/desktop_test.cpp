@@ -196,13 +196,17 @@ TEST_F(ZelvaneTest, CtrlAndTheWheelOverTheClockStepTheOpacity) {
     HoldKey(VK_CONTROL);
     WheelAt(over, delta);
   };
+  // Each notch waits for the layer of the one before: a notch sent while the layer still
+  // changes may come without the Ctrl that Wine has just forgotten.
   notch(WHEEL_DELTA);  // away from the user: more opaque
   const bool up = WaitUntil([&] { return LayerAlpha(clock) == BYTE{204}; });
   notch(-WHEEL_DELTA);  // two notches toward the user
+  const bool back = WaitUntil([&] { return LayerAlpha(clock) == BYTE{179}; });
   notch(-WHEEL_DELTA);
   const bool down = WaitUntil([&] { return LayerAlpha(clock) == BYTE{153}; });
   ReleaseKey(VK_CONTROL);
   EXPECT_TRUE(up) << "80 %";
+  EXPECT_TRUE(back) << "70 %";
   EXPECT_TRUE(down) << "60 %";
   EXPECT_EQ(ExitThroughMenu(), 0u);
   EXPECT_EQ(store::Dword(L"Opacity"), 60u);
