@@ -39,12 +39,9 @@ TEST_F(AboutBoxTest, CtrlDoubleClickShowsTheBuildStampAndAClickBringsTheVersionB
 
   // (That a double-click without Ctrl, or a single click with it, shows nothing is checked in
   // process, where the box's handling of each click can be awaited.)
-  // The pointer first rests on the text, so that both clicks of the pair land where it is.
-  SendMouse(0, at);
-  ASSERT_TRUE(WaitUntil([&] {
-    POINT cursor{};
-    return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
-  }));
+  // The pointer first rests on the text, so that both clicks of the pair land where it is, and
+  // the box has taken its entry, which would let go of the Ctrl held for the pair.
+  ASSERT_TRUE(EnterWindowAt(at));
   // The first click into the freshly opened box often does not count towards a double-click on
   // a loaded machine (a third of the pairs sent first showed no stamp, none sent after a single
   // click): a plain click, which changes nothing, comes first, far enough before the pair.

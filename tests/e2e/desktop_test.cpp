@@ -190,19 +190,14 @@ TEST_F(ZelvaneTest, CtrlAndTheWheelOverTheClockStepTheOpacity) {
   ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == clock; }));
   const POINT over = CentreOf(clock);
-  // Each notch comes with Ctrl pressed again, as a held key repeats: Wine forgets an injected
-  // Ctrl when the layer changes (it takes the keys that the X server holds, and there none is).
-  const auto notch = [&](int delta) {
-    HoldKey(VK_CONTROL);
-    WheelAt(over, delta);
-  };
-  // Each notch waits for the layer of the one before: a notch sent while the layer still
-  // changes may come without the Ctrl that Wine has just forgotten.
-  notch(WHEEL_DELTA);  // away from the user: more opaque
+  // Ctrl is pressed once the clock has taken the pointer's entry, which would let go of it.
+  ASSERT_TRUE(EnterWindowAt(over));
+  HoldKey(VK_CONTROL);
+  WheelAt(over, WHEEL_DELTA);  // away from the user: more opaque
   const bool up = WaitUntil([&] { return LayerAlpha(clock) == BYTE{204}; });
-  notch(-WHEEL_DELTA);  // two notches toward the user
+  WheelAt(over, -WHEEL_DELTA);  // two notches toward the user
   const bool back = WaitUntil([&] { return LayerAlpha(clock) == BYTE{179}; });
-  notch(-WHEEL_DELTA);
+  WheelAt(over, -WHEEL_DELTA);
   const bool down = WaitUntil([&] { return LayerAlpha(clock) == BYTE{153}; });
   ReleaseKey(VK_CONTROL);
   EXPECT_TRUE(up) << "80 %";
@@ -220,6 +215,8 @@ TEST_F(ZelvaneTest, ClicksFallThroughTheClockUntilCtrlTakesThemBack) {
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
   const POINT over = CentreOf(clock);
+  // Ctrl is pressed later, once the clock has taken the pointer's entry, which would let go of it.
+  ASSERT_TRUE(EnterWindowAt(over));
   ClickAt(over);
   EXPECT_TRUE(WaitUntil([&] {
     Backdrop::Pump();

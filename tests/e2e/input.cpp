@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tests/e2e/driver.h"
+
 namespace e2e {
 namespace {
 INPUT KeyInput(WORD key, DWORD flags) {
@@ -83,6 +85,17 @@ void ReleaseKey(WORD key) {
 
 void ParkPointer() {
   SendMouse(0, {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+}
+
+bool EnterWindowAt(POINT at) {
+  // Shift, which no window of the tests reads while the pointer moves, is held as a witness:
+  // Wine lets go of it once the window has taken the entry.
+  ParkPointer();
+  HoldKey(VK_SHIFT);
+  SendMouse(0, at);
+  const bool entered = WaitUntil([] { return GetAsyncKeyState(VK_SHIFT) >= 0; });
+  if (!entered) ReleaseKey(VK_SHIFT);
+  return entered;
 }
 
 }  // namespace e2e

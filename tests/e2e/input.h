@@ -29,4 +29,11 @@ void ReleaseKey(WORD key);
 // Leaves the pointer in the screen's bottom-right corner, away from the windows of the tests.
 void ParkPointer();
 
+// Brings the pointer from that corner onto `at`, over a window away from the corner, and says
+// whether the window's thread has taken the pointer's entry. Wine sets its keys to those the X
+// server holds when the pointer enters one of its windows, and a key pressed through SendInput
+// is not one of them: pressed before the entry is taken, it may be let go of halfway through a
+// gesture; pressed after it, it stays held while the pointer moves within the window.
+bool EnterWindowAt(POINT at);
+
 }  // namespace e2e
