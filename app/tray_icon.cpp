@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "clock/clock_labels.h"
 #include "clock/clock_window.h"
+#include "clock/line_texts.h"
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "core/date_text.h"
@@ -39,16 +39,13 @@ void FillTip(NOTIFYICONDATAW& data) {
   ClockTicks now = 0;
   CurrentTicks(now);
   const ClockFaceTimes times = ClockFaceTimesAt(now);
-  char thisDate[kClockTextSize], thisTime[kClockTextSize];
-  char otherDate[kClockTextSize], otherTime[kClockTextSize];
-  std::uint16_t length = 0;
-  FormatDateTime(times.ThisDate, thisDate, length, thisTime, length, 0.0, Settings.TimeFormat,
-                 Settings.Language);
-  FormatDateTime(times.OtherDate, otherDate, length, otherTime, length, times.TimeRate,
-                 Settings.TimeFormat, Settings.Language);
+  char thisValue[kLineValueSize];
+  char otherValue[kLineValueSize];
+  LineValue(thisValue, times.ThisDate, 0.0, Settings.TimeFormat, Settings.Language);
+  LineValue(otherValue, times.OtherDate, times.TimeRate, Settings.TimeFormat, Settings.Language);
   char tip[kTrayTipSize];
-  const std::size_t tipLength = FormatTrayTip(tip, Settings.BASE, Settings.Language,
-                                              {thisDate, thisTime}, {otherDate, otherTime});
+  const std::size_t tipLength =
+      FormatTrayTip(tip, Settings.BASE, Settings.Language, thisValue, otherValue);
   // One place is kept for the terminating zero.
   const int wide = WidenClockText(tip, static_cast<int>(tipLength), data.szTip,
                                   static_cast<int>(std::size(data.szTip)) - 1);

@@ -23,26 +23,11 @@ constexpr std::size_t kEarthWord = 3;
 std::size_t LanguageIndex(std::uint32_t language) {
   return language != 0 ? 1 : 0;
 }
+}  // namespace
 
 const char* PartyName(bool onEarth, std::uint32_t language) {
   return ClockWords[LanguageIndex(language)][onEarth ? kEarthWord : kSpaceshipWord];
 }
-
-// A clock text without the spaces that align it on the face, cut to a clock text's size.
-struct TrimmedText {
-  char Text[kClockTextSize] = {};
-  explicit TrimmedText(const char* text) {
-    std::size_t start = 0;
-    while (text[start] == ' ') ++start;
-    std::size_t length = 0;
-    while (length + 1 < kClockTextSize && text[start + length] != '\0') {
-      Text[length] = text[start + length];
-      ++length;
-    }
-    while (length > 0 && Text[length - 1] == ' ') Text[--length] = '\0';
-  }
-};
-}  // namespace
 
 std::size_t FormatThisLabel(char (&text)[kLabelTextSize], std::uint32_t baseFrame,
                             std::uint32_t language) {
@@ -63,23 +48,5 @@ std::size_t FormatOtherLabel(char (&text)[kLabelTextSize], std::uint32_t baseFra
       .Append(":")
       .Append(ratePercent)
       .Append("%)  ")
-      .Length();
-}
-
-std::size_t FormatTrayTip(char (&tip)[kTrayTipSize], std::uint32_t baseFrame,
-                          std::uint32_t language, ClockLineTexts thisComputer,
-                          ClockLineTexts otherParty) {
-  return BoundedText(tip, kTrayTipSize)
-      .Append(PartyName(baseFrame == 0, language))
-      .Append(": ")
-      .Append(TrimmedText(thisComputer.Date).Text)
-      .Append(" ")
-      .Append(TrimmedText(thisComputer.Time).Text)
-      .Append("\n")
-      .Append(PartyName(baseFrame != 0, language))
-      .Append(": ")
-      .Append(TrimmedText(otherParty.Date).Text)
-      .Append(" ")
-      .Append(TrimmedText(otherParty.Time).Text)
       .Length();
 }

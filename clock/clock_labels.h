@@ -20,14 +20,6 @@ std::size_t FormatThisLabel(char (&text)[kLabelTextSize], std::uint32_t baseFram
 std::size_t FormatOtherLabel(char (&text)[kLabelTextSize], std::uint32_t baseFrame,
                              std::uint32_t language, const char* ratePercent);
 
-// The tip of the notification-area icon: both clocks, each named by its party,
-// "%s: %s %s\n%s: %s %s", the date and time texts without the spaces that align them on the
-// face, cut to the tip's 127 characters. Returns the length.
-constexpr std::size_t kTrayTipSize = 128;
-struct ClockLineTexts {
-  const char* Date;
-  const char* Time;
-};
-std::size_t FormatTrayTip(char (&tip)[kTrayTipSize], std::uint32_t baseFrame,
-                          std::uint32_t language, ClockLineTexts thisComputer,
-                          ClockLineTexts otherParty);
+// "Earth" or "Spaceship" in the language: the party on Earth when onEarth, else the one on the
+// spaceship.
+const char* PartyName(bool onEarth, std::uint32_t language);

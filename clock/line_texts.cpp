@@ -43,3 +43,16 @@ std::size_t LineValue(char (&text)[kLineValueSize], ClockDate date, double rate,
       BoundedText(text, kLineValueSize).Append(dateText).Append(timeText).Length();
   return TrimBlanks(text, length);
 }
+
+std::size_t FormatTrayTip(char (&tip)[kTrayTipSize], std::uint32_t baseFrame,
+                          std::uint32_t language, const char* thisValue, const char* otherValue) {
+  return BoundedText(tip, kTrayTipSize)
+      .Append(PartyName(baseFrame == 0, language))
+      .Append(": ")
+      .Append(thisValue)
+      .Append("\n")
+      .Append(PartyName(baseFrame != 0, language))
+      .Append(": ")
+      .Append(otherValue)
+      .Length();
+}

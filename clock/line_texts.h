@@ -24,3 +24,10 @@ std::size_t LineName(char (&text)[kLabelTextSize], ClockLine line, std::uint32_t
 // the face's split point. rate is the one the face formats the line with. Returns the length.
 std::size_t LineValue(char (&text)[kLineValueSize], ClockDate date, double rate,
                       std::uint32_t timeFormat, std::uint32_t language);
+
+// The tip of the notification-area icon: both clocks, each named by its party and told by its
+// line's value, «Spaceship: 2024 2/29 Thu PM 1:45:30\nEarth: …», cut to the tip's 127
+// characters. Returns the length.
+constexpr std::size_t kTrayTipSize = 128;
+std::size_t FormatTrayTip(char (&tip)[kTrayTipSize], std::uint32_t baseFrame,
+                          std::uint32_t language, const char* thisValue, const char* otherValue);

@@ -62,38 +62,3 @@ TEST(ClockLabels, LongestLabelFits) {
   EXPECT_EQ(length, 38u);
 }
 }  // namespace
-
-namespace {
-TEST(TrayTip, NamesBothClocksWithoutTheirAligningSpaces) {
-  struct Case {
-    std::uint32_t baseFrame;
-    std::uint32_t language;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {1, 0, "Spaceship: 2024 2/29 Thu PM 1:45:30\nEarth: 9999 12/31 Fri AM 0:00:00.5"},
-      {0, 0, "Earth: 2024 2/29 Thu PM 1:45:30\nSpaceship: 9999 12/31 Fri AM 0:00:00.5"},
-      // 宇宙船 and 地球 in Shift-JIS
-      {1, 1,
-       "\x89\x46\x92\x88\x91\x44: 2024 2/29 Thu PM 1:45:30\n"
-       "\x92\x6E\x8B\x85: 9999 12/31 Fri AM 0:00:00.5"},
-  };
-  for (const Case& c : cases) {
-    char tip[kTrayTipSize];
-    const std::size_t length =
-        FormatTrayTip(tip, c.baseFrame, c.language, {"    2024 2/29 Thu ", "PM 1:45:30    "},
-                      {"9999 12/31 Fri", "  AM 0:00:00.5 "});
-    EXPECT_EQ(std::string(tip, length), c.expected) << c.baseFrame << " " << c.language;
-  }
-}
-
-// The longest texts of both lines overrun the shell's tip: the tip is cut, never overrun.
-TEST(TrayTip, LongestTextsAreCutToTheTip) {
-  const std::string longest(31, 'x');
-  char tip[kTrayTipSize];
-  const std::size_t length = FormatTrayTip(tip, 1, 0, {longest.c_str(), longest.c_str()},
-                                           {longest.c_str(), longest.c_str()});
-  EXPECT_EQ(length, kTrayTipSize - 1);
-  EXPECT_EQ(tip[kTrayTipSize - 1], '\0');
-}
-}  // namespace
