@@ -158,10 +158,13 @@ TEST_F(TickTest, AtRestBothClocksShowWholeSecondsAndAdvanceEverySecond) {
     EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).RowsHash(top, bottom) != first; }, 3s))
         << "the line changes within about a second";
   }
-  // Whole seconds change once a second, so four seconds bring four changes, give or take one.
-  const int changes = CountRowChanges(window, face.line2Top(), face.line2Bottom(), 4s);
-  EXPECT_GE(changes, 3);
-  EXPECT_LE(changes, 5);
+  // Both lines show whole seconds of the same time: while this computer's line changes four
+  // times, the other's changes as often, give or take one.
+  const BandChanges changes = CountBandChanges(window, {face.line1Top(), face.line1Bottom()},
+                                               {face.line2Top(), face.line2Bottom()}, 4);
+  ASSERT_TRUE(changes.Reached) << "this computer's line changes every second";
+  EXPECT_GE(changes.Second, 3);
+  EXPECT_LE(changes.Second, 5);
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 
@@ -173,8 +176,11 @@ TEST_F(TickTest, AFastOtherClockRedrawsItsLineSeveralTimesASecond) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitPainted(window, kDefaultText0, kDefaultText1));
   const FaceLayout face = ExpectedFaceLayout(window, 18, 1);
-  const int line2Changes = CountRowChanges(window, face.line2Top(), face.line2Bottom(), 3s);
-  EXPECT_GE(line2Changes, 5) << "about nine ticks in three seconds";
+  // Three changes of this computer's line take two to three seconds of the face's time.
+  const BandChanges changes = CountBandChanges(window, {face.line1Top(), face.line1Bottom()},
+                                               {face.line2Top(), face.line2Bottom()}, 3);
+  ASSERT_TRUE(changes.Reached) << "this computer's line changes every second";
+  EXPECT_GE(changes.Second, 5) << "about nine ticks in three seconds";
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 

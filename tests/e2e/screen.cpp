@@ -48,16 +48,24 @@ uint64_t Capture::RowsHash(int top, int bottom) const {
   return hash;
 }
 
-int CountRowChanges(HWND window, int top, int bottom, Millis span) {
-  int changes = 0;
-  uint64_t last = CaptureClient(window).RowsHash(top, bottom);
-  const auto end = std::chrono::steady_clock::now() + span;
-  while (std::chrono::steady_clock::now() < end) {
+BandChanges CountBandChanges(HWND window, RowBand first, RowBand second, int firstChanges,
+                             Millis deadline) {
+  BandChanges changes;
+  Capture capture = CaptureClient(window);
+  uint64_t lastFirst = capture.RowsHash(first.Top, first.Bottom);
+  uint64_t lastSecond = capture.RowsHash(second.Top, second.Bottom);
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (changes.First < firstChanges && std::chrono::steady_clock::now() < end) {
     Sleep(static_cast<DWORD>(kPollInterval.count()));
-    const uint64_t now = CaptureClient(window).RowsHash(top, bottom);
-    changes += now != last ? 1 : 0;
-    last = now;
+    capture = CaptureClient(window);
+    const uint64_t nowFirst = capture.RowsHash(first.Top, first.Bottom);
+    const uint64_t nowSecond = capture.RowsHash(second.Top, second.Bottom);
+    changes.First += nowFirst != lastFirst ? 1 : 0;
+    changes.Second += nowSecond != lastSecond ? 1 : 0;
+    lastFirst = nowFirst;
+    lastSecond = nowSecond;
   }
+  changes.Reached = changes.First >= firstChanges;
   return changes;
 }
 

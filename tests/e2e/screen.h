@@ -46,9 +46,23 @@ class Capture {
 Capture CaptureScreen(RECT area);
 Capture CaptureClient(HWND window);
 
-// How often the client rows [top, bottom) change within `span`, polled as fast as the capture
-// allows: each change is a repaint that drew something new there.
-int CountRowChanges(HWND window, int top, int bottom, Millis span);
+// Client rows [Top, Bottom).
+struct RowBand {
+  int Top;
+  int Bottom;
+};
+// How often two bands of the client change while the first changes `firstChanges` times, from
+// one capture of both at each poll, as fast as the capture allows: each change is a repaint
+// that drew something new there. Counted against this computer's line, which changes once a
+// second of the face's time, a line's pace holds however late a loaded machine runs the clock
+// or the polls. `Reached` is false when the deadline passed first.
+struct BandChanges {
+  int First = 0;
+  int Second = 0;
+  bool Reached = false;
+};
+BandChanges CountBandChanges(HWND window, RowBand first, RowBand second, int firstChanges,
+                             Millis deadline = kDeadline);
 
 // Paints a rectangle of the client area from this process, over whatever the program drew.
 void PaintOver(HWND window, RECT area, COLORREF colour);

@@ -260,7 +260,12 @@ TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
   ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_FINE, Arrow::Up}}, L"97.138754%"));
   EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_RATE)), L"Time:421.05264%");
   const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
-  EXPECT_LE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 3)
+  const RowBand line1{face.line1Top(), face.line1Bottom()};
+  const RowBand line2{face.line2Top(), face.line2Bottom()};
+  // Each count lasts three changes of this computer's line: two to three seconds of its time.
+  const BandChanges whileOpen = CountBandChanges(Clock(), line1, line2, 3);
+  ASSERT_TRUE(whileOpen.Reached) << "this computer's line changes every second";
+  EXPECT_LE(whileOpen.Second, 3)
       << "the old pace of one tick in two seconds while the dialog is open";
   EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)") << "until the dialog ends";
 
@@ -281,8 +286,9 @@ TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
   ASSERT_TRUE(WaitDialogClosed(Clock()));
   EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138754%)");
   EXPECT_EQ(store::Dword(L"Speed"), c.storedSpeed);
-  EXPECT_GE(CountRowChanges(Clock(), face.line2Top(), face.line2Bottom(), 3s), 6)
-      << "about fifteen ticks in three seconds";
+  const BandChanges afterwards = CountBandChanges(Clock(), line1, line2, 3);
+  ASSERT_TRUE(afterwards.Reached) << "this computer's line changes every second";
+  EXPECT_GE(afterwards.Second, 6) << "about fifteen ticks in three seconds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SpeedPageKeeping,
