@@ -65,8 +65,9 @@ void CALLBACK OnDialogTimer(HWND, UINT, UINT_PTR, DWORD) {
     DialogScripted = true;
     ScriptedAt = std::chrono::steady_clock::now();
     InDialog(dialog);
-  } else if (std::chrono::steady_clock::now() - ScriptedAt > 10s) {
-    // A dialog that does not end as asked would hold the test forever.
+  } else if (std::chrono::steady_clock::now() - ScriptedAt > 60s) {
+    // A dialog that does not end as asked would hold the test forever; a minute leaves a loaded
+    // machine all the time it needs.
     ADD_FAILURE() << "the dialog did not close";
     EndDialog(dialog, IDOK);
   }

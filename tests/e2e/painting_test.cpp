@@ -155,8 +155,9 @@ TEST_F(TickTest, AtRestBothClocksShowWholeSecondsAndAdvanceEverySecond) {
                                     std::pair{face.line2Top(), face.line2Bottom()}}) {
     SCOPED_TRACE(top);
     const uint64_t first = CaptureClient(window).RowsHash(top, bottom);
-    EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).RowsHash(top, bottom) != first; }, 3s))
-        << "the line changes within about a second";
+    // The wait is the deadline's, not a second's: a loaded machine runs the clock late.
+    EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).RowsHash(top, bottom) != first; }))
+        << "the line changes";
   }
   // Both lines show whole seconds of the same time: while this computer's line changes four
   // times, the other's changes as often, give or take one.

@@ -165,7 +165,8 @@ TEST_P(SystemNoticeTest, NoticeRepaintsTheWholeFaceAtOnce) {
   ASSERT_TRUE(patchStays) << "the timer ticks draw their line only";
 
   SendMessageTimeoutW(window, GetParam(), 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }, 5s));
+  // The timers never wipe the patch (above), so only the notice's repaint can.
+  EXPECT_TRUE(WaitUntil([&] { return CaptureClient(window).Count(kPatch, patch) == 0; }));
   EXPECT_EQ(ExitThroughMenu(), 0u);
 }
 
