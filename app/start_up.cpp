@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/tray_icon.h"
+#include "app/window_modes.h"
 #include "clock/clock_window.h"
 #include "clock/paint_clock.h"
 #include "clock/placement.h"

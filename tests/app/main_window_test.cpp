@@ -10,6 +10,7 @@
 #include <cwctype>
 #include <string>
 
+#include "app/clock_menu.h"
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "resources/resource_ids.h"
