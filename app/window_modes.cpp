@@ -22,14 +22,15 @@ DWORD ClockWindowStyle(std::uint16_t nonTitle) {
   return nonTitle != 0 ? kCaptionlessStyle : kTitledStyle;
 }
 
-void ApplyWindowModes(HWND window) {
-  SetModeStyle(window);
-  SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
-  UpdateClickGate(window);
-}
-
 void ApplyStacking(HWND window) {
   SetWindowPos(window, StackingFor(Settings.TopWindow), 0, 0, 0, 0, kRestackFlags);
+}
+
+// The new style takes effect with the stacking's SetWindowPos, which changes the frame.
+void ApplyWindowModes(HWND window) {
+  SetModeStyle(window);
+  ApplyStacking(window);
+  UpdateClickGate(window);
 }
 
 void ApplyFrameMode(HWND window) {
