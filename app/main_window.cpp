@@ -64,9 +64,20 @@ void OnDisplayChange(HWND window, LPARAM lParam) {
 }
 
 void OnTimer(HWND window, WPARAM timerId) {
-  if (timerId == kThisComputerTimer) PaintClock(window, PaintReason::Timer, kThisComputerLine);
-  if (timerId == kOtherPartyTimer) PaintClock(window, PaintReason::Timer, kOtherPartyLine);
+  if (timerId == kThisComputerTimer) OnThisComputerTick(window);
+  if (timerId == kOtherPartyTimer) OnOtherPartyTick(window);
   if (timerId == kClickGateTimer) OnClickGateTimer(window);
+}
+
+// The system's time has moved, or it has woken from sleep: the face is drawn afresh, and the
+// timers, armed for moments of the old time, are armed again for the lines' next changes.
+void OnClocksMoved(HWND window) {
+  InvalidateRect(window, nullptr, TRUE);
+  ResyncRefreshTimers(window);
+}
+
+bool ResumedFromSleep(WPARAM event) {
+  return event == PBT_APMRESUMEAUTOMATIC || event == PBT_APMRESUMESUSPEND;
 }
 
 void OnLeftButtonDown(HWND window, LPARAM lParam) {
@@ -198,9 +209,14 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       SaveSettings();
       break;
     case WM_WININICHANGE:
-    case WM_TIMECHANGE:
       InvalidateRect(window, nullptr, TRUE);
       return 0;
+    case WM_TIMECHANGE:
+      OnClocksMoved(window);
+      return 0;
+    case WM_POWERBROADCAST:
+      if (ResumedFromSleep(wParam)) OnClocksMoved(window);
+      break;
     case WM_DISPLAYCHANGE:
       OnDisplayChange(window, lParam);
       return 0;

@@ -67,7 +67,7 @@ HWND OpenClockWindow(HINSTANCE instance) {
 }
 
 bool StartRefreshTimers(HWND window) {
-  if (!StartTimer(window, kThisComputerTimer, kThisComputerInterval, "Error SetTimer(1).") ||
+  if (!StartTimer(window, kThisComputerTimer, DelayToNextSecond(), "Error SetTimer(1).") ||
       !StartTimer(window, kOtherPartyTimer, kOtherPartyStartInterval, "Error SetTimer(2).")) {
     return false;
   }

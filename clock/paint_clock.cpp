@@ -127,10 +127,11 @@ ClockFaceTimes ReadClockFaceTimes() {
 
 ClockFaceTimes ClockFaceTimesAt(ClockTicks now) {
   ClockFaceTimes times{};
+  times.Now = now;
   times.TimeRate = ComputeTimeRate(Settings.Speed, Settings.BASE);
   TicksToDate(times.ThisDate, now);
-  const ClockTicks otherTime = ProjectOtherTime(now, Settings.StartTime, times.TimeRate);
-  TicksToDate(times.OtherDate, otherTime);
+  times.OtherTime = ProjectOtherTime(now, Settings.StartTime, times.TimeRate);
+  TicksToDate(times.OtherDate, times.OtherTime);
   return times;
 }
 
@@ -155,15 +156,21 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, LabelMode labels,
 
 void PaintClock(HWND window, PaintReason reason, unsigned lines) {
   const ClockFaceTimes times = ReadClockFaceTimes();
+  if (reason == PaintReason::Timer) {
+    PaintClockLines(window, lines, times);
+    return;
+  }
   RECT client{};
   GetClientRect(window, &client);
-  if (reason == PaintReason::Message) {
-    const PaintContext dc(window);
-    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Drawn, times);
-  } else {
-    const WindowContext dc(window);
-    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Omitted, times);
-  }
+  const PaintContext dc(window);
+  if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Drawn, times);
+}
+
+void PaintClockLines(HWND window, unsigned lines, const ClockFaceTimes& times) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const WindowContext dc(window);
+  if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Omitted, times);
 }
 
 void PrintClock(HWND window, HDC dc, LPARAM options) {

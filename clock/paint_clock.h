@@ -14,6 +14,8 @@ extern ClockTicks NowSnapshot;
 
 // The two moments a repaint shows, read once per repaint.
 struct ClockFaceTimes {
+  ClockTicks Now;
+  ClockTicks OtherTime;
   ClockDate ThisDate;
   ClockDate OtherDate;
   double TimeRate;
@@ -48,6 +50,10 @@ enum class PaintReason { Message, Timer };
 
 // Repaints the chosen lines of window, as the reason asks.
 void PaintClock(HWND window, PaintReason reason, unsigned lines);
+
+// A refresh timer's drawing: the chosen lines of window, without labels, as they stand at times,
+// the reading that also tells the timer when to come again.
+void PaintClockLines(HWND window, unsigned lines, const ClockFaceTimes& times);
 
 // WM_PRINTCLIENT: the whole face with labels into dc, on the background when asked to erase.
 void PrintClock(HWND window, HDC dc, LPARAM options);

@@ -22,15 +22,28 @@ constexpr char kTimeTail[] = "    ";
 constexpr std::size_t kTimeTailLength = sizeof kTimeTail - 1;
 constexpr int kLargestSubSecond = 9999;
 
-// How many bytes of the time text's tail (":SS.ffff") a clock of this rate leaves out: a fast
-// clock changes its decimals too quickly to read, a slow one needs them to show any motion.
-std::size_t TrimmedBytes(double rate) {
-  if (rate > 10.0) return 8;
-  if ((rate >= 1.0 && rate <= 10.0) || rate == 0.0 || rate != rate) return 5;
-  if (rate >= 0.1 && rate < 1.0) return 3;
-  if (rate >= 0.01 && rate < 0.1) return 2;
-  if (rate >= 0.001 && rate < 0.01) return 1;
-  return 0;
+// How much of the time text's tail (":SS.ffff") a clock of this rate leaves out, and the last
+// unit that what stays shows: a fast clock changes its decimals too quickly to read, a slow one
+// needs them to show any motion.
+struct TimeTrim {
+  std::size_t Bytes;
+  ClockTicks Unit;
+};
+
+constexpr TimeTrim kMinutes{8, kTicksPerMinute};
+constexpr TimeTrim kWholeSeconds{5, kTicksPerSecond};
+constexpr TimeTrim kTenths{3, 1000};
+constexpr TimeTrim kHundredths{2, 100};
+constexpr TimeTrim kThousandths{1, 10};
+constexpr TimeTrim kAllDecimals{0, 1};
+
+TimeTrim TrimOf(double rate) {
+  if (rate > 10.0) return kMinutes;
+  if ((rate >= 1.0 && rate <= 10.0) || rate == 0.0 || rate != rate) return kWholeSeconds;
+  if (rate >= 0.1 && rate < 1.0) return kTenths;
+  if (rate >= 0.01 && rate < 0.1) return kHundredths;
+  if (rate >= 0.001 && rate < 0.01) return kThousandths;
+  return kAllDecimals;
 }
 
 }  // namespace
@@ -85,9 +98,13 @@ void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint1
       .Append(".")
       .AppendNumber(subSecond, 4);
   const std::size_t written = timeLine.Length();
-  std::size_t kept = written - std::min(TrimmedBytes(rate), written);
+  std::size_t kept = written - std::min(TrimOf(rate).Bytes, written);
   // Never reached by the widths above; it keeps the tail inside the buffer whatever they are.
   kept = std::min(kept, kClockTextSize - 1 - kTimeTailLength);
   std::memcpy(timeText + kept, kTimeTail, sizeof kTimeTail);
   timeLength = static_cast<std::uint16_t>(kept + kTimeTailLength);
+}
+
+ClockTicks ShownTimeUnit(double rate) {
+  return TrimOf(rate).Unit;
 }

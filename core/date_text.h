@@ -24,3 +24,8 @@ extern const char* const ClockWords[2][4];
 void FormatDateTime(ClockDate date, char (&dateText)[kClockTextSize], std::uint16_t& dateLength,
                     char (&timeText)[kClockTextSize], std::uint16_t& timeLength, double rate,
                     std::uint32_t timeFormat, std::uint32_t language);
+
+// The last unit that the time text of a clock of this rate shows, in ticks: a minute when it
+// ends in the minutes, a second, or a tenth down to a ten-thousandth of a second. The text
+// changes exactly when the clock's time passes into the next whole unit.
+ClockTicks ShownTimeUnit(double rate);

@@ -1,6 +1,7 @@
 // Tab "this": whether this computer is on Earth or on the spaceship, beside the picture of
 // the dilation formula and its legend.
 #include "clock/clock_window.h"
+#include "clock/refresh_timers.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
 #include "resources/resource_ids.h"
@@ -22,12 +23,13 @@ void OnInit(HWND page, BasePage& state) {
   SetControlsFont(page, state.LegendFont, {IDC_BASE_LEGEND});
 }
 
-// Both clocks are redrawn at once in the new frame. The caption and the other clock's timer
-// wait for OK.
+// Both clocks are redrawn at once in the new frame, and the other clock's timer follows its new
+// rate. The caption waits for the dialog's end.
 INT_PTR OnCommand(HWND, BasePage&, WORD control, WORD) {
   if (control != IDC_BASE_EARTH && control != IDC_BASE_SPACESHIP) return FALSE;
   Settings.BASE = static_cast<std::uint32_t>(control - IDC_BASE_EARTH);
   InvalidateRect(MainWindow, nullptr, TRUE);
+  FollowOtherClock(MainWindow);
   return TRUE;
 }
 

@@ -160,8 +160,8 @@ void ShowPageFromKeyboard(HWND dialog, SettingBox& box, const PageMove& move) {
 }
 
 // Every ending that keeps the live changes passes here: OK (and Enter), the close box and
-// Alt+F4. The pages leave the caption and the other clock's pace alone, so the ending brings both
-// up to the changes, before the dialog goes.
+// Alt+F4. The pages leave the caption and the pace of a clock too quick to follow alone, so the
+// ending brings both up to the changes, before the dialog goes.
 void EndKeepingChanges(HWND dialog) {
   UpdateTitle(MainWindow);
   UpdateOtherTimer(MainWindow);
@@ -175,8 +175,9 @@ void OnOk(HWND dialog) {
   EndKeepingChanges(dialog);
 }
 
-// Nothing is saved. The caption and the other clock's pace need nothing: the pages never change
-// them, and every other ending brought them up to the values the snapshot puts back.
+// Nothing is saved. The caption and the pace need nothing: the pages never change them, and every
+// other ending brought them up to the values the snapshot puts back. The other clock's timer,
+// which followed the live values, follows the restored ones.
 // The page goes first: a control that loses the focus as the dialog ends may still tell its page
 // of its state (the face list copies its entry once more), and nothing may change the settings
 // once the snapshot is back.
@@ -185,6 +186,7 @@ void OnCancel(HWND dialog, SettingBox& box) {
   RestoreSnapshot(box.Snapshot, Settings);
   ApplyBackColor(MainWindow);
   InvalidateRect(MainWindow, nullptr, TRUE);
+  FollowOtherClock(MainWindow);
   EndDialog(dialog, IDOK);
 }
 

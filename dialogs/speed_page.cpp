@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "clock/clock_window.h"
+#include "clock/refresh_timers.h"
 #include "core/number_text_control.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
@@ -84,7 +85,8 @@ void ApplySpeed(HWND page, const SpeedParts& parts) {
 }
 
 // Every WM_VSCROLL of a spinner re-reads its position, whatever the scroll code says: a step and
-// the end of a press alike. The caption and the other clock's timer wait for OK.
+// the end of a press alike. The caption waits for the dialog's end; the other clock's timer
+// follows the new rate at once.
 INT_PTR OnVScroll(HWND page, SpeedPage&, ScrollCode, WORD, HWND sender) {
   if (sender != nullptr && sender == GetDlgItem(page, IDC_SPEED_FINE)) {
     ApplySpeed(page, StepFine(Settings.Speed, SpinnerPosition(page, IDC_SPEED_FINE)));
@@ -93,6 +95,7 @@ INT_PTR OnVScroll(HWND page, SpeedPage&, ScrollCode, WORD, HWND sender) {
   }
   ShowSpeedAndRate(page);
   InvalidateRect(MainWindow, nullptr, FALSE);
+  FollowOtherClock(MainWindow);
   return FALSE;
 }
 

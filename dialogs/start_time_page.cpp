@@ -5,6 +5,7 @@
 
 #include "clock/clock_window.h"
 #include "clock/paint_clock.h"
+#include "clock/refresh_timers.h"
 #include "core/clock_ticks.h"
 #include "dialogs/dialog_skeleton.h"
 #include "dialogs/setting_pages.h"
@@ -60,6 +61,7 @@ INT_PTR OnVScroll(HWND page, StartTimePage&, ScrollCode code, WORD, HWND bar) {
   AdjustStartTime(direction * step);
   ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
   InvalidateRect(MainWindow, nullptr, FALSE);
+  FollowOtherClock(MainWindow);
   return TRUE;
 }
 
@@ -70,6 +72,7 @@ INT_PTR OnCommand(HWND page, StartTimePage&, WORD control, WORD) {
   CurrentTicks(Settings.StartTime);
   ShowStartTime(GetDlgItem(page, IDC_START_TEXT), Settings.StartTime);
   InvalidateRect(MainWindow, nullptr, TRUE);
+  FollowOtherClock(MainWindow);
   return TRUE;
 }
 

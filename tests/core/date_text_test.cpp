@@ -184,6 +184,37 @@ TEST(FormatDateTime, RateDecidesTheDecimalsKept) {
   }
 }
 
+// The shown unit is the one the text changes by: the text turns over at a whole unit, stays the
+// same for one unit and turns over again at the next.
+TEST(ShownTimeUnit, IsTheStepOfTheTimeText) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double rate;
+    ClockTicks unit;
+  } cases[] = {
+      {infinity, kTicksPerMinute},      {std::nextafter(10.0, infinity), kTicksPerMinute},
+      {10.0, kTicksPerSecond},          {1.0, kTicksPerSecond},
+      {std::nextafter(1.0, 0.0), 1000}, {0.1, 1000},
+      {std::nextafter(0.1, 0.0), 100},  {0.01, 100},
+      {std::nextafter(0.01, 0.0), 10},  {0.001, 10},
+      {std::nextafter(0.001, 0.0), 1},  {0.0, kTicksPerSecond},
+      {std::nan(""), kTicksPerSecond},  {-1.0, 1},
+  };
+  // 13:46:00.0000 on a leap day: a whole unit of every size.
+  const ClockTicks turn = DateToTicks(MakeDate(2024, 2, 29, 4, 13, 46, 0, 0));
+  const auto textAt = [](ClockTicks ticks, double rate) {
+    ClockDate date{};
+    TicksToDate(date, ticks);
+    return Format(date, rate, 0, kEnglish).time;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShownTimeUnit(c.rate), c.unit) << c.rate;
+    EXPECT_NE(textAt(turn - 1, c.rate), textAt(turn, c.rate)) << c.rate;
+    EXPECT_EQ(textAt(turn + c.unit - 1, c.rate), textAt(turn, c.rate)) << c.rate;
+    EXPECT_NE(textAt(turn + c.unit, c.rate), textAt(turn, c.rate)) << c.rate;
+  }
+}
+
 TEST(FormatDateTime, OtherSettingValuesCountAsTheirBitsAndJapanese) {
   // Bits above the three known ones are ignored; any language but 0 is Japanese; the weekday
   // index wraps.

@@ -69,6 +69,49 @@ BandChanges CountBandChanges(HWND window, RowBand first, RowBand second, int fir
   return changes;
 }
 
+int64_t LocalTicksNow() {
+  FILETIME utc{};
+  GetSystemTimePreciseAsFileTime(&utc);
+  FILETIME local{};
+  FileTimeToLocalFileTime(&utc, &local);
+  const uint64_t hundredNanoseconds = (uint64_t{local.dwHighDateTime} << 32) | local.dwLowDateTime;
+  return static_cast<int64_t>(hundredNanoseconds / 1000);
+}
+
+BandMoments SampleBandMoments(HWND window, RowBand first, RowBand second, Millis span) {
+  // Only the rows of the two bands are read, so that a sample takes as little as it can.
+  RECT rows{};
+  GetClientRect(window, &rows);
+  rows.top = std::min(first.Top, second.Top);
+  rows.bottom = std::max(first.Bottom, second.Bottom);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  OffsetRect(&rows, origin.x, origin.y);
+  const auto bandHash = [&](const Capture& shot, RowBand band) {
+    return shot.RowsHash(band.Top - (rows.top - origin.y), band.Bottom - (rows.top - origin.y));
+  };
+
+  BandMoments moments;
+  Capture shot = CaptureScreen(rows);
+  moments.From = LocalTicksNow();
+  uint64_t lastFirst = bandHash(shot, first);
+  uint64_t lastSecond = bandHash(shot, second);
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    Sleep(1);
+    shot = CaptureScreen(rows);
+    const int64_t at = LocalTicksNow();
+    const uint64_t nowFirst = bandHash(shot, first);
+    const uint64_t nowSecond = bandHash(shot, second);
+    if (nowFirst != lastFirst) moments.First.push_back(at);
+    if (nowSecond != lastSecond) moments.Second.push_back(at);
+    lastFirst = nowFirst;
+    lastSecond = nowSecond;
+    moments.To = at;
+  }
+  return moments;
+}
+
 Capture CaptureScreen(RECT area) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;

@@ -64,6 +64,22 @@ struct BandChanges {
 BandChanges CountBandChanges(HWND window, RowBand first, RowBand second, int firstChanges,
                              Millis deadline = kDeadline);
 
+// The local wall clock of this machine, which the program reads too, in ticks of 100 us since
+// 1601-01-01, read as precisely as the platform allows.
+int64_t LocalTicksNow();
+
+// When two bands of the client changed during `span`: for each band the moments (LocalTicksNow,
+// read just after the capture) of the captures that first showed a new picture there, sampled
+// as fast as the capture allows, one capture of both bands at each sample. `From` and `To` are
+// the moments of the first and the last sample.
+struct BandMoments {
+  std::vector<int64_t> First;
+  std::vector<int64_t> Second;
+  int64_t From = 0;
+  int64_t To = 0;
+};
+BandMoments SampleBandMoments(HWND window, RowBand first, RowBand second, Millis span);
+
 // Paints a rectangle of the client area from this process, over whatever the program drew.
 void PaintOver(HWND window, RECT area, COLORREF colour);
 

@@ -225,9 +225,10 @@ TEST_F(SpeedPageTest, UpAndDownKeysInThePercentFieldStepTheFineSpinner) {
 }
 
 // Every ending that keeps the live speed brings the caption and the other clock's refresh pace
-// up to date; only OK saves it too. The page itself touches neither. From 97.138753 % of c one
-// fine step takes timer 2 from 2000 ms to 200 ms, and Earth's clock, 4.2 times as fast, shows a
-// new second on most of its ticks.
+// up to date; only OK saves it too. The page itself touches neither. From 99.999997 % of c one
+// fine step takes timer 2 from 1939 ms to 238 ms, and Earth's clock, 4,082 and then 5,000 times
+// as fast, shows a new minute on every tick: too quick to follow minute by minute, so its line
+// keeps the pace of the rate.
 struct KeepingCase {
   const char* name;
   enum { OkButton, CloseBox, AltF4 } how;
@@ -254,11 +255,11 @@ std::optional<POINT> CloseBoxPoint(HWND window) {
 
 TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
   const KeepingCase& c = GetParam();
-  HWND dialog = Open(97'138'753, 1);
+  HWND dialog = Open(99'999'997, 1);
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)");
-  ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_FINE, Arrow::Up}}, L"97.138754%"));
-  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_RATE)), L"Time:421.05264%");
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:99.999997%)");
+  ASSERT_TRUE(ClickAndWait(dialog, {{IDC_SPEED_FINE, Arrow::Up}}, L"99.999998%"));
+  EXPECT_EQ(ControlText(PageItem(dialog, IDC_SPEED_RATE)), L"Time:500000.00%");
   const FaceLayout face = ExpectedFaceLayout(Clock(), 18, 1);
   const RowBand line1{face.line1Top(), face.line1Bottom()};
   const RowBand line2{face.line2Top(), face.line2Bottom()};
@@ -267,7 +268,7 @@ TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
   ASSERT_TRUE(whileOpen.Reached) << "this computer's line changes every second";
   EXPECT_LE(whileOpen.Second, 3)
       << "the old pace of one tick in two seconds while the dialog is open";
-  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138753%)") << "until the dialog ends";
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:99.999997%)") << "until the dialog ends";
 
   switch (c.how) {
     case KeepingCase::OkButton:
@@ -284,7 +285,7 @@ TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
       break;
   }
   ASSERT_TRUE(WaitDialogClosed(Clock()));
-  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:97.138754%)");
+  EXPECT_EQ(WindowText(Clock()), L"Zelvane - (Speed:99.999998%)");
   EXPECT_EQ(store::Dword(L"Speed"), c.storedSpeed);
   const BandChanges afterwards = CountBandChanges(Clock(), line1, line2, 3);
   ASSERT_TRUE(afterwards.Reached) << "this computer's line changes every second";
@@ -292,9 +293,9 @@ TEST_P(SpeedPageKeeping, TheEndingUpdatesTheCaptionAndThePace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SpeedPageKeeping,
-                         testing::Values(KeepingCase{"OkButton", KeepingCase::OkButton, 97'138'754},
-                                         KeepingCase{"CloseBox", KeepingCase::CloseBox, 97'138'753},
-                                         KeepingCase{"AltF4", KeepingCase::AltF4, 97'138'753}),
+                         testing::Values(KeepingCase{"OkButton", KeepingCase::OkButton, 99'999'998},
+                                         KeepingCase{"CloseBox", KeepingCase::CloseBox, 99'999'997},
+                                         KeepingCase{"AltF4", KeepingCase::AltF4, 99'999'997}),
                          [](const testing::TestParamInfo<KeepingCase>& tested) {
                            return tested.param.name;
                          });
