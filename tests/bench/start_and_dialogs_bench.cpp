@@ -18,8 +18,9 @@
 //
 // With --running SECONDS it measures what a running clock costs: the CPU time of the program's
 // Linux threads over SECONDS after it has settled, scaled to an hour, and its resident memory,
-// for the default clock of each program, and for the first program also see-through, at 70 %
-// opacity and both; each round takes the programs and the looks in a turned order.
+// for the default clock of each program and at speed 0, at rate 2 and at the busiest speed, and
+// for the first program also see-through, at 70 % opacity and both; each round takes the
+// programs and the looks in a turned order.
 //
 // With --soak N it opens and closes the settings dialog of the first program N times and prints
 // how its private resident memory (RssAnon) grows, and the growth per opening after the first
@@ -394,16 +395,26 @@ void Compare(const Options& options) {
   }
 }
 
-// The looks of a running clock: the store each starts from, beyond the defaults.
+// The looks of a running clock: the store each starts from, beyond the defaults. The desktop's
+// looks are the first program's alone; the speeds, which set how often each line is drawn, are
+// measured for every program, side by side.
 struct Look {
   const char* name;
   std::map<std::wstring, DWORD> numbers;
+  enum { FirstProgram, EveryProgram } measured;
 };
 const Look kLooks[] = {
-    {"default (opaque)", {}},
-    {"see-through", {{L"SeeThrough", 1}}},
-    {"opacity 70 %", {{L"Opacity", 70}}},
-    {"see-through at 70 %", {{L"SeeThrough", 1}, {L"Opacity", 70}}},
+    {"default (opaque)", {}, Look::EveryProgram},
+    {"see-through", {{L"SeeThrough", 1}}, Look::FirstProgram},
+    {"opacity 70 %", {{L"Opacity", 70}}, Look::FirstProgram},
+    {"see-through at 70 %", {{L"SeeThrough", 1}, {L"Opacity", 70}}, Look::FirstProgram},
+    // Both clocks alike, turning their seconds together.
+    {"speed 0", {{L"Speed", 0}}, Look::EveryProgram},
+    // 86.602540 % of c: Earth's clock twice as fast, a new second every 500 ms.
+    {"rate 2", {{L"Speed", 86'602'540}}, Look::EveryProgram},
+    // 99.498743 % of c: Earth's clock just under ten times as fast, a new second every 100 ms,
+    // the most often that any speed asks for a line to be drawn.
+    {"busiest (rate 10)", {{L"Speed", 99'498'743}}, Look::EveryProgram},
 };
 
 struct RunningFigures {
@@ -435,10 +446,13 @@ void RunOnce(const std::string& path, const Look& look, const Options& options,
 }
 
 void Running(const Options& options) {
-  // The legs of a round: every look of the first program, the default look of the others.
+  // The legs of a round: every look of the first program, the others' looks of every program.
   std::vector<std::pair<size_t, size_t>> legs;  // (program, look)
-  for (size_t look = 0; look < std::size(kLooks); ++look) legs.emplace_back(0, look);
-  for (size_t which = 1; which < options.programs.size(); ++which) legs.emplace_back(which, 0);
+  for (size_t look = 0; look < std::size(kLooks); ++look) {
+    for (size_t which = 0; which < options.programs.size(); ++which) {
+      if (which == 0 || kLooks[look].measured == Look::EveryProgram) legs.emplace_back(which, look);
+    }
+  }
   std::map<std::pair<size_t, size_t>, RunningFigures> figures;
   for (int round = 0; round < options.rounds; ++round) {
     std::printf("round %d\n", round + 1);
