@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/clock_menu.h"
+#include "clock/clock_layout.h"
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
 #include "resources/resource_ids.h"
@@ -303,6 +304,76 @@ TEST_F(MainWindowTest, TimerTicksStoreANewSnapshot) {
     SendMessageA(window_, WM_TIMER, tick.id, 0);
     EXPECT_EQ(NowSnapshot > 0, tick.repaints) << "timer " << tick.id;
   }
+}
+
+ClockTicks LocalNow() {
+  ClockTicks now = 0;
+  CurrentTicks(now);
+  return now;
+}
+
+int MillisecondOfSecond(ClockTicks ticks) {
+  return static_cast<int>(ticks % kTicksPerSecond / 10);
+}
+
+// Timer 1 is armed for this computer's next whole second. A tick that comes while the second it
+// drew still shows (as a timer that rounds its moment down delivers it) draws nothing, so a
+// patch over its line stays, and the timer comes again at the second, not a whole second later;
+// that tick draws the new second over the patch.
+TEST_F(MainWindowTest, ATickBeforeTheSecondDrawsNothingAndComesAgainAtTheSecond) {
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  UpdateWindow(window_);
+  RECT client{};
+  GetClientRect(window_, &client);
+  const ClockFaceLayout face =
+      ClockLayout(client.right, client.bottom, Settings.FontSize, Settings.BASE);
+  // Inside the first character cell of line 1's time text, which the text's box covers.
+  const POINT inLine1{face.SplitX + 3, face.Line1Bottom - face.TextHeight / 2};
+  const RECT patch{face.SplitX, face.Line1Bottom - face.TextHeight, face.SplitX + 8,
+                   face.Line1Bottom};
+  constexpr COLORREF kPatch = RGB(1, 2, 3);
+  const auto patched = [&] {
+    HDC dc = GetDC(window_);
+    const COLORREF pixel = GetPixel(dc, inLine1.x, inLine1.y);
+    ReleaseDC(window_, dc);
+    return pixel == kPatch;
+  };
+  const auto paintPatch = [&] {
+    HDC dc = GetDC(window_);
+    HBRUSH brush = CreateSolidBrush(kPatch);
+    FillRect(dc, &patch, brush);
+    DeleteObject(brush);
+    ReleaseDC(window_, dc);
+  };
+
+  // Early in a second, so that both ticks below fall within it.
+  while (MillisecondOfSecond(LocalNow()) > 300) Sleep(5);
+  const ClockTicks second = LocalNow() / kTicksPerSecond;
+  SendMessageA(window_, WM_TIMER, 1, 0);
+  paintPatch();
+  ASSERT_TRUE(patched());
+  // Late in the same second, so that a timer armed for a whole second from here would come
+  // late in the next one.
+  while (MillisecondOfSecond(LocalNow()) < 600) Sleep(5);
+  SendMessageA(window_, WM_TIMER, 1, 0);
+  ASSERT_EQ(LocalNow() / kTicksPerSecond, second) << "both ticks within one second";
+  EXPECT_TRUE(patched()) << "the second tick drew the same second again";
+
+  // The next tick of timer 1 itself.
+  MSG message{};
+  ClockTicks arrived = 0;
+  const ClockTicks giveUp = (second + 5) * kTicksPerSecond;
+  while ((arrived = LocalNow()) < giveUp) {
+    if (PeekMessageA(&message, window_, WM_TIMER, WM_TIMER, PM_REMOVE) && message.wParam == 1) {
+      break;
+    }
+    Sleep(1);
+  }
+  ASSERT_LT(arrived, giveUp) << "timer 1 comes again";
+  EXPECT_EQ(arrived / kTicksPerSecond, second + 1) << "at the next second";
+  EXPECT_LT(MillisecondOfSecond(arrived), 400) << "soon after it starts";
+  DispatchMessageA(&message);
+  EXPECT_FALSE(patched()) << "the tick at the second draws it";
 }
 
 DWORD StoredDword(const char* name) {
