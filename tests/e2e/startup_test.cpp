@@ -9,16 +9,6 @@ namespace {
 
 using StartupTest = ZelvaneTest;
 
-// This computer's local time in the clock's ticks (100 microseconds since 1601).
-int64_t LocalTicksNow() {
-  SYSTEMTIME local{};
-  GetLocalTime(&local);
-  FILETIME file{};
-  SystemTimeToFileTime(&local, &file);
-  const uint64_t hundredNanos = (uint64_t{file.dwHighDateTime} << 32) | file.dwLowDateTime;
-  return static_cast<int64_t>(hundredNanos / 1000);
-}
-
 DWORD AsDword(const StoredValue& value) {
   DWORD number = 0;
   memcpy(&number, value.data.data(), std::min(value.data.size(), sizeof number));
