@@ -326,9 +326,9 @@ const PageNames kPageNames[] = {
     {"Speed",
      Tab::Speed,
      {{IDC_SPEED_METRIC, nullptr},
-      {IDC_SPEED_COARSE, L"Spaceship Speed"},
+      {IDC_SPEED_COARSE, L"Spaceship Speed, coarse steps of 0.01%"},
       {IDC_SPEED_PERCENT, nullptr},
-      {IDC_SPEED_FINE, L"Spaceship Speed"},
+      {IDC_SPEED_FINE, L"Spaceship Speed, fine steps of 0.000001%"},
       {IDC_SPEED_RATE, nullptr}}},
     {"StartTime",
      Tab::Start,
@@ -377,8 +377,11 @@ TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
   ASSERT_TRUE(Reopen(Tab::This));
   EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDOK)).Name(), L"OK");
   EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDCANCEL)).Name(), L"Cancel");
+  // The strip is named by the page it shows, from the opening and after each click on a tab.
+  EXPECT_EQ(StripName(), L"this");
   for (const PageNames& page : kPageNames) {
     ASSERT_TRUE(SelectTab(dialog_, page.tab)) << page.name;
+    EXPECT_EQ(StripName(), kTabLabels[static_cast<std::size_t>(page.tab)]) << page.name;
     for (const NamedControl& named : page.controls) {
       HWND control = Item(named.id);
       ASSERT_NE(control, nullptr) << page.name << " control " << named.id;
@@ -398,6 +401,41 @@ TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
                           << Narrow(ClientObject(control).Name().value_or(L"")) << "\"";
     }
   }
+  ASSERT_TRUE(CloseWith(IDCANCEL));
+}
+
+// The name changes of client objects that the program tells, as a reader hooked to them hears
+// them: the windows they came from, in order.
+std::vector<HWND> NameChanges;
+
+void CALLBACK HearNameChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                             DWORD, DWORD) {
+  if (event == EVENT_OBJECT_NAMECHANGE && object == OBJID_CLIENT && child == CHILDID_SELF) {
+    NameChanges.push_back(window);
+  }
+}
+
+// A reader that follows the focused strip hears that its name changed with each switch.
+TEST_F(ControlNamesTest, TheStripTellsAReaderOfEachSwitch) {
+  ASSERT_TRUE(StartOnPage({}, Tab::This));
+  HWND strip = GetDlgItem(dialog_, IDC_SETTING_TABS);
+  NameChanges.clear();
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, HearNameChange,
+                      GetProcessId(app_.Handle()), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  // The hook's calls arrive through this thread's messages.
+  const auto heardFromStrip = [&] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    return std::count(NameChanges.begin(), NameChanges.end(), strip);
+  };
+  ASSERT_TRUE(SelectTab(dialog_, Tab::Speed));
+  EXPECT_TRUE(WaitUntil([&] { return heardFromStrip() == 1; }));
+  SendKey(VK_TAB, {VK_CONTROL});
+  EXPECT_TRUE(WaitUntil([&] { return heardFromStrip() == 2; }));
+  EXPECT_EQ(StripName(), L"start");
+  UnhookWinEvent(hook);
   ASSERT_TRUE(CloseWith(IDCANCEL));
 }
 

@@ -48,6 +48,9 @@ class KeyboardTest : public SettingsPageTest {
     SendKey(VK_TAB);
     return WaitFocus(Tabs());
   }
+
+ protected:
+  ComApartment apartment_;  // the strip's name is read as a screen reader reads it
 };
 
 // Esc ends the dialog with Cancel wherever the focus is. Nothing the page does while it goes
@@ -153,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EscapeCase>& tested) { return tested.param.name; });
 
 // Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the previous one,
-// from a control of a page as from the strip, round both ends; the page chosen last shows again
-// at the next opening.
+// from a control of a page as from the strip, round both ends, and a screen reader hears the
+// strip named by the page it shows; the page chosen last shows again at the next opening.
 struct ChordCase {
   const char* name;
   WORD key;  // with Ctrl held
@@ -193,6 +196,7 @@ TEST_P(PageChordTest, SwitchesPagesRoundBothEndsAndIsRemembered) {
     tab = (tab + c.step + kTabCount) % kTabCount;
     Press(c);
     ASSERT_TRUE(WaitTab(tab)) << "press " << press << " shows " << ShownPageTab(dialog_);
+    EXPECT_EQ(StripName(), kTabLabels[static_cast<std::size_t>(tab)]) << "press " << press;
     if (c.fromStrip) {
       EXPECT_TRUE(WaitFocus(Tabs())) << "the strip keeps the focus";
     } else {
@@ -218,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Chords, PageChordTest,
                            return tested.param.name;
                          });
 
-// On the focused strip the arrow keys go from tab to tab and stop at the ends, and the strip
-// shows that it has the focus.
+// On the focused strip the arrow keys go from tab to tab and stop at the ends, the strip shows
+// that it has the focus, and a screen reader hears it named by the page it shows.
 TEST_F(KeyboardTest, ArrowKeysOnTheFocusedStripSwitchPagesAndStopAtTheEnds) {
   ASSERT_TRUE(StartOnPage({}, Tab::This));
   const RECT first = TabRect(dialog_, Tab::This);
@@ -240,6 +244,7 @@ TEST_F(KeyboardTest, ArrowKeysOnTheFocusedStripSwitchPagesAndStopAtTheEnds) {
     SendKey(key);
     ASSERT_TRUE(WaitTab(expected)) << "shows " << ShownPageTab(dialog_);
     EXPECT_EQ(Focus(), Tabs());
+    EXPECT_EQ(StripName(), kTabLabels[static_cast<std::size_t>(expected)]);
   }
 }
 
