@@ -13,5 +13,6 @@ void NameControls(HWND dialog);
 // as the program (a literal); the control is named by the rule above from now on.
 void AddNameDetail(HWND control, const char* detail);
 
-// Tells a reader that the tab strip's name has changed with its selection.
+// Tells a reader that the control's name has changed (a tab strip's, with its selection): a
+// reader that follows the control asks for the name again and speaks it.
 void TellNameChanged(HWND control);
