@@ -1,6 +1,6 @@
 #include "clock/clock_accessible.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "clock/clock_layout.h"
 #include "clock/line_texts.h"
@@ -22,16 +22,25 @@ ClockLine LineOf(LONG child) {
   return child == kThisComputerChild ? ClockLine::ThisComputer : ClockLine::OtherParty;
 }
 
-// The band of the client area that a line's texts fill, in client coordinates: the full width,
-// one text height above the middle for line 1 and from line 2's top down for line 2.
-RECT LineRect(HWND window, LONG child) {
+static_assert(static_cast<LONG>(ClockLine::ThisComputer) == kThisComputerChild &&
+              static_cast<LONG>(ClockLine::OtherParty) == kOtherPartyChild);
+
+RECT ClientArea(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
-  const ClockFaceLayout layout =
-      ClockLayout(client.right, client.bottom, Settings.FontSize, Settings.BASE);
-  const LONG height = std::max<LONG>(layout.TextHeight, 0);
-  const LONG top = child == kThisComputerChild ? layout.Line1Bottom - height : layout.Line2Top;
-  return RECT{0, top, client.right, top + height};
+  return client;
+}
+
+ClockFaceLayout FaceLayout(const RECT& client) {
+  return ClockLayout(client.right, client.bottom, Settings.FontSize, Settings.BASE);
+}
+
+// The band of the client area that a line's texts fill, in client coordinates: the full width
+// and the rows of the line's text.
+RECT LineRect(HWND window, LONG child) {
+  const RECT client = ClientArea(window);
+  const LineRows rows = LineTextRows(FaceLayout(client), client.bottom, LineOf(child));
+  return RECT{0, rows.Top, client.right, rows.Bottom};
 }
 
 class ClockFaceAccessible final : public StandardAccessible {
@@ -130,15 +139,18 @@ class ClockFaceAccessible final : public StandardAccessible {
     return S_OK;
   }
 
+  // A point of the client area is a line where the line's text or its label is, else the face
+  // itself; a point outside the client area is nothing of this object.
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
-    const HRESULT result = StandardAccessible::accHitTest(x, y, child);
-    if (result != S_OK || child == nullptr || ChildIdOf(*child) != CHILDID_SELF) return result;
+    if (child == nullptr) return E_POINTER;
+    child->vt = VT_EMPTY;
     POINT at{x, y};
     ScreenToClient(Window(), &at);
-    for (const LONG id : {kThisComputerChild, kOtherPartyChild}) {
-      const RECT line = LineRect(Window(), id);
-      if (PtInRect(&line, at)) child->lVal = id;
-    }
+    const RECT client = ClientArea(Window());
+    if (!PtInRect(&client, at)) return S_FALSE;
+    const std::optional<ClockLine> line = LineAtRow(FaceLayout(client), client.bottom, at.y);
+    child->vt = VT_I4;
+    child->lVal = line.has_value() ? static_cast<LONG>(*line) : CHILDID_SELF;
     return S_OK;
   }
 

@@ -24,6 +24,7 @@ NameSource NameSourceFor(const char* className, bool readOnly) {
     if (SameClass(className, unlabelled)) return NameSource::LabelBefore;
   }
   if (SameClass(className, "Edit")) return readOnly ? NameSource::OwnText : NameSource::LabelBefore;
+  if (SameClass(className, "SysTabControl32")) return NameSource::SelectedTab;
   return NameSource::Platform;
 }
 

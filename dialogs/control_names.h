@@ -4,10 +4,12 @@
 // by the text it shows, without its padding. Scroll bars, up-down controls, list and combo boxes
 // have no text of their own: they take the label that stands before them in the template's order,
 // as the platform's rule on Windows does (Wine's oleacc names none of them and no platform
-// annotation works there, so the dialogs answer for these controls themselves).
+// annotation works there, so the dialogs answer for these controls themselves). A tab strip is
+// named by the label of its selected tab, the page on show, so that a reader hears which page a
+// switch brought rather than the strip's template text.
 #include <cstddef>
 
-enum class NameSource { Platform, OwnText, LabelBefore };
+enum class NameSource { Platform, OwnText, LabelBefore, SelectedTab };
 
 // By the control's window class name (any case) and, for an edit field, whether it is
 // read-only.

@@ -126,6 +126,8 @@ void OnInit(HWND dialog, SettingBox& box) {
   box.Skin.Load(ModuleInstance);
   box.TabBackground.Lend(box.Tabs, SkinBrush());
   FillTabStrip(box);
+  // The strip is named by the page it shows (the OK and Cancel buttons by their own texts).
+  NameControls(dialog);
   SendMessageA(box.Tabs, TCM_SETCURSEL, static_cast<WPARAM>(SelectedTab), 0);
   ShowSelectedPage(dialog, box);
   box.ButtonFont = MakeDialogFont(dialog, kBoldVariant);
@@ -141,6 +143,7 @@ void OnTabSelected(HWND dialog, SettingBox& box) {
   SelectedTab = static_cast<int>(SendMessageA(box.Tabs, TCM_GETCURSEL, 0, 0));
   ShowSelectedPage(dialog, box);
   if (box.CurrentPage.Get() != nullptr) InvalidateRect(box.CurrentPage.Get(), nullptr, FALSE);
+  TellNameChanged(box.Tabs);
 }
 
 // A switch from the keyboard goes the way of a click on the tab. The strip keeps the focus if it

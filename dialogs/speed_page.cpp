@@ -11,6 +11,7 @@
 #include "clock/refresh_timers.h"
 #include "core/number_text_control.h"
 #include "dialogs/dialog_skeleton.h"
+#include "dialogs/named_controls.h"
 #include "dialogs/setting_pages.h"
 #include "dialogs/speed_steps.h"
 #include "resources/resource_ids.h"
@@ -74,6 +75,9 @@ void OnInit(HWND page, SpeedPage& state) {
   ShowSpeedAndRate(page);
   state.HeadlineFont = MakeDialogFont(page, kPageHeadlineItalic);
   SetControlsFont(page, state.HeadlineFont, {IDC_SPEED_GROUP, IDC_SPEED_RATE});
+  // Both spinners stand under the one group box: a reader tells them apart by their steps.
+  AddNameDetail(GetDlgItem(page, IDC_SPEED_COARSE), "coarse steps of 0.01%");
+  AddNameDetail(GetDlgItem(page, IDC_SPEED_FINE), "fine steps of 0.000001%");
 }
 
 // Both spinners are set from the result, so that a carry or a borrow shows on the other one.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/time_rate.h"
 
@@ -78,6 +80,86 @@ TEST(LineTexts, ValuesJoinTheDateAndTheTime) {
     EXPECT_EQ(text[length], '\0') << c.name;
   }
 }
+
+// Faces of real client areas: one tall enough for the labels, one so low and with so large a
+// font that each line's text would overrun the client area by several rows.
+struct Face {
+  std::int32_t width, height;
+  std::int16_t fontSize;
+  std::int16_t textHeight;  // what the layout makes of it, as a check of the case itself
+};
+
+struct RowsCase {
+  const char* name;
+  Face face;
+  LineRows line1, line2;
+  // Rows of line 1's text or label, of line 2's, and of neither.
+  std::vector<std::int32_t> line1Rows, line2Rows, noLineRows;
+};
+
+const RowsCase kRows[] = {
+    // Label 1 in rows 5..29, line 1 in 30..54, label 2 in 55..79, line 2 in 80..104.
+    {"Labelled",
+     {336, 110, 18, 25},
+     {30, 55},
+     {80, 105},
+     {5, 29, 30, 54},
+     {55, 79, 80, 104},
+     {-1, 0, 4, 105, 109, 110}},
+    // No labels; the lines meet at the middle, row 26, and each would reach 8 rows past an edge.
+    {"LowWithALargeFont", {700, 52, 32, 34}, {0, 26}, {26, 52}, {0, 25}, {26, 51}, {-1, 52}},
+};
+
+ClockFaceLayout LayoutOf(const Face& face) {
+  return ClockLayout(face.width, face.height, face.fontSize, 1);
+}
+
+TEST(LineRows, EachLineFillsOneTextHeightWithinTheClientArea) {
+  for (const RowsCase& c : kRows) {
+    const ClockFaceLayout layout = LayoutOf(c.face);
+    ASSERT_EQ(layout.TextHeight, c.face.textHeight) << c.name;
+    const LineRows line1 = LineTextRows(layout, c.face.height, ClockLine::ThisComputer);
+    EXPECT_EQ(line1.Top, c.line1.Top) << c.name;
+    EXPECT_EQ(line1.Bottom, c.line1.Bottom) << c.name;
+    const LineRows line2 = LineTextRows(layout, c.face.height, ClockLine::OtherParty);
+    EXPECT_EQ(line2.Top, c.line2.Top) << c.name;
+    EXPECT_EQ(line2.Bottom, c.line2.Bottom) << c.name;
+  }
+}
+
+TEST(LineRows, ARowBelongsToTheLineWhoseTextOrLabelFillsIt) {
+  for (const RowsCase& c : kRows) {
+    const ClockFaceLayout layout = LayoutOf(c.face);
+    const std::pair<const std::vector<std::int32_t>&, std::optional<ClockLine>> expected[] = {
+        {c.line1Rows, ClockLine::ThisComputer},
+        {c.line2Rows, ClockLine::OtherParty},
+        {c.noLineRows, std::nullopt}};
+    for (const auto& [rows, line] : expected) {
+      for (const std::int32_t y : rows) {
+        EXPECT_EQ(LineAtRow(layout, c.face.height, y), line) << c.name << " row " << y;
+      }
+    }
+  }
+}
+
+// A text height that the 16-bit sum turned negative fills no rows and names no line.
+TEST(LineRows, ANegativeTextHeightFillsNothing) {
+  ClockFaceLayout layout{};
+  layout.TextHeight = -5;
+  layout.LabelsAllowed = true;
+  layout.Line1Bottom = 50;
+  layout.Line2Top = 45;
+  layout.Label1Bottom = 55;
+  layout.Label2Top = 50;
+  for (const ClockLine line : {ClockLine::ThisComputer, ClockLine::OtherParty}) {
+    const LineRows rows = LineTextRows(layout, 100, line);
+    EXPECT_EQ(rows.Top, rows.Bottom);
+  }
+  for (const std::int32_t y : {0, 45, 49, 50, 54, 99}) {
+    EXPECT_EQ(LineAtRow(layout, 100, y), std::nullopt) << y;
+  }
+}
+
 TEST(TrayTip, NamesBothClocksByTheirParties) {
   struct Case {
     std::uint32_t baseFrame;

@@ -21,12 +21,12 @@ const SourceCase kSources[] = {
     {"Edit", true, NameSource::OwnText},
     {"Button", false, NameSource::Platform},
     {"Static", false, NameSource::Platform},
-    {"SysTabControl32", false, NameSource::Platform},
+    {"SysTabControl32", false, NameSource::SelectedTab},
     {"ScrollBar2", false, NameSource::Platform},
     {"", false, NameSource::Platform},
 };
 
-TEST(ControlNames, OnlyControlsWithoutATextOfTheirOwnTakeALabel) {
+TEST(ControlNames, OnlyControlsWithoutATextOfTheirOwnTakeALabelOrTheirSelection) {
   for (const SourceCase& c : kSources) {
     EXPECT_EQ(NameSourceFor(c.className, c.readOnly), c.source) << c.className;
   }

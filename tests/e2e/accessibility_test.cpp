@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "clock/clock_layout.h"
 #include "tests/e2e/accessible.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
@@ -45,8 +46,26 @@ RECT ClientOnScreen(HWND window) {
   return client;
 }
 
+// Whether a time text ends in whole seconds, «…:45:30», as this computer's line always does:
+// neither hours and minutes alone nor decimals of the second.
+bool EndsInWholeSeconds(const std::wstring& value) {
+  const std::size_t n = value.size();
+  if (n < 6) return false;
+  const auto digit = [&](std::size_t i) { return value[i] >= L'0' && value[i] <= L'9'; };
+  return value[n - 6] == L':' && digit(n - 5) && digit(n - 4) && value[n - 3] == L':' &&
+         digit(n - 2) && digit(n - 1);
+}
+
 class AccessibleClockTest : public ZelvaneTest {
  protected:
+  // The face's layout for the clock window's client area as it is now, with the stored font
+  // size the test gave.
+  static ClockFaceLayout LayoutOf(HWND clock, std::int16_t fontSize) {
+    RECT client{};
+    GetClientRect(clock, &client);
+    return ClockLayout(client.right, client.bottom, fontSize, 1);
+  }
+
   ComApartment apartment_;
 };
 
@@ -130,6 +149,10 @@ TEST_P(AccessibleFaceTest, TwoClocksNamedByTheirLabelsShowTheirTimes) {
   const std::wstring day2 = DateText(after, static_cast<int>(c.language)) + L" ";
   EXPECT_TRUE(value1.rfind(day1, 0) == 0 || value1.rfind(day2, 0) == 0)
       << "line 1 reads \"" << std::string(value1.begin(), value1.end()) << "\"";
+  // This computer's clock is the reference, shown to the second whatever the other one's rate
+  // makes of that line (minutes alone on Earth, decimals on the spaceship).
+  EXPECT_TRUE(EndsInWholeSeconds(value1))
+      << "line 1 reads \"" << std::string(value1.begin(), value1.end()) << "\"";
   const std::wstring value2 = face.Value(kLine2).value_or(L"");
   EXPECT_NE(value2.find(L':'), std::wstring::npos);
   EXPECT_NE(value2.front(), L' ');
@@ -149,33 +172,113 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaceCase>& param) { return param.param.name; });
 
 TEST_F(AccessibleClockTest, EachLineLiesInTheClientAreaAndTheLinesFollowEachOther) {
-  HWND clock =
-      StartWith(Numbers({{L"XPosi", 30}, {L"YPosi", 40}, {L"XSize", 344}, {L"YSize", 140}}));
+  HWND clock = StartWith(Numbers(
+      {{L"XPosi", 30}, {L"YPosi", 40}, {L"XSize", 344}, {L"YSize", 140}, {L"FontSize", 18}}));
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
   const ClientObject face(clock);
   ASSERT_TRUE(face.Valid());
   const RECT client = ClientOnScreen(clock);
+  const ClockFaceLayout layout = LayoutOf(clock, 18);
+  ASSERT_TRUE(layout.LabelsAllowed) << "the case needs a face with labels";
   const std::optional<RECT> line1 = face.Location(kLine1);
   const std::optional<RECT> line2 = face.Location(kLine2);
   ASSERT_TRUE(line1 && line2);
   for (const RECT& line : {*line1, *line2}) {
     EXPECT_EQ(line.left, client.left);
     EXPECT_EQ(line.right, client.right);
-    EXPECT_GT(line.bottom, line.top);
+    EXPECT_EQ(line.bottom - line.top, layout.TextHeight) << "one text height";
     EXPECT_GE(line.top, client.top);
     EXPECT_LE(line.bottom, client.bottom);
   }
-  // Line 1 ends at the middle, line 2 begins below the second label.
-  const LONG middle = (client.top + client.bottom) / 2;
-  EXPECT_NEAR(line1->bottom, middle, 1);
-  EXPECT_GT(line2->top, line1->bottom);
+  // Line 1 ends at the middle, line 2 begins below the second label, one text height lower.
+  EXPECT_EQ(line1->bottom, client.top + layout.Line1Bottom);
+  EXPECT_EQ(line2->top, line1->bottom + layout.TextHeight);
 
   EXPECT_EQ(face.Navigate(NAVDIR_FIRSTCHILD), kLine1);
   EXPECT_EQ(face.Navigate(NAVDIR_NEXT, kLine1), kLine2);
   EXPECT_EQ(face.Navigate(NAVDIR_PREVIOUS, kLine2), kLine1);
   EXPECT_EQ(face.Navigate(NAVDIR_LASTCHILD), kLine2);
   EXPECT_FALSE(face.Navigate(NAVDIR_NEXT, kLine2).has_value());
+}
+
+// A low, wide face with the largest font: each line's text is taller than half the client area
+// and is cut by the window's edge; so is its place, which never reaches past the client area.
+TEST_F(AccessibleClockTest, ALowFaceWithTheLargestFontKeepsItsLinesInTheClientArea) {
+  HWND clock = StartWith(Numbers(
+      {{L"XPosi", 20}, {L"YPosi", 20}, {L"XSize", 700}, {L"YSize", 60}, {L"FontSize", 32}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const ClientObject face(clock);
+  ASSERT_TRUE(face.Valid());
+  const RECT client = ClientOnScreen(clock);
+  const ClockFaceLayout layout = LayoutOf(clock, 32);
+  ASSERT_GT(layout.TextHeight, layout.Line1Bottom) << "the case needs text that overruns";
+  const std::optional<RECT> line1 = face.Location(kLine1);
+  const std::optional<RECT> line2 = face.Location(kLine2);
+  ASSERT_TRUE(line1 && line2);
+  EXPECT_EQ(line1->top, client.top);
+  EXPECT_EQ(line1->bottom, client.top + layout.Line1Bottom);
+  EXPECT_EQ(line2->top, line1->bottom) << "no labels between the lines";
+  EXPECT_EQ(line2->bottom, client.bottom);
+}
+
+// What a pointer finds: the line whose text or label it is on, the face between and around
+// them, and nothing at all outside the client area (the caption, the frame, another window).
+TEST_F(AccessibleClockTest, APointIsTheLineOfItsTextOrLabelAndOutsideTheClientAreaNothing) {
+  HWND clock = StartWith(Numbers({{L"XPosi", 30},
+                                  {L"YPosi", 40},
+                                  {L"XSize", 344},
+                                  {L"YSize", 140},
+                                  {L"FontSize", 18},
+                                  {L"NonTitle", 0}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const ClientObject face(clock);
+  ASSERT_TRUE(face.Valid());
+  const RECT client = ClientOnScreen(clock);
+  const RECT window = WindowRect(clock);
+  const ClockFaceLayout layout = LayoutOf(clock, 18);
+  ASSERT_TRUE(layout.LabelsAllowed) << "the case needs a face with labels";
+  const LONG text = layout.TextHeight;
+  const LONG x = (client.left + client.right) / 2;
+  // Rows of the client area, from its top.
+  const LONG label1 = layout.Label1Bottom - text / 2;
+  const LONG line1 = layout.Line1Bottom - text / 2;
+  const LONG label2 = layout.Label2Top + text / 2;
+  const LONG line2 = layout.Line2Top + text / 2;
+  ASSERT_GT(layout.Label1Bottom - text, 0) << "the case needs rows above the first label";
+  ASSERT_LT(layout.Line2Top + text, client.bottom - client.top) << "and below the second line";
+  struct Point {
+    const char* where;
+    POINT at;
+    LONG child;
+  };
+  const Point inside[] = {
+      {"label 1", {client.left + layout.LabelX + 2, client.top + label1}, kLine1},
+      {"line 1", {x, client.top + line1}, kLine1},
+      {"label 2", {client.left + layout.LabelX + 2, client.top + label2}, kLine2},
+      {"line 2", {x, client.top + line2}, kLine2},
+      {"above label 1", {x, client.top}, CHILDID_SELF},
+      {"below line 2", {x, client.bottom - 1}, CHILDID_SELF},
+  };
+  for (const Point& point : inside) {
+    const ClientObject::Hit hit = face.HitTest(point.at);
+    EXPECT_EQ(hit.result, S_OK) << point.where;
+    EXPECT_EQ(hit.type, VT_I4) << point.where;
+    EXPECT_EQ(hit.child, point.child) << point.where;
+  }
+  const Point outside[] = {
+      {"caption", {x, (window.top + client.top) / 2}, 0},
+      {"left frame", {client.left - 1, client.top + line1}, 0},
+      {"just below", {x, client.bottom}, 0},
+      {"beside the window", {window.right + 40, client.top + line1}, 0},
+  };
+  for (const Point& point : outside) {
+    const ClientObject::Hit hit = face.HitTest(point.at);
+    EXPECT_EQ(hit.result, S_FALSE) << point.where;
+    EXPECT_EQ(hit.type, VT_EMPTY) << point.where;
+  }
 }
 
 // What a reader speaks for a control: its name, and the text it shows when that is the name.
@@ -223,9 +326,9 @@ const PageNames kPageNames[] = {
     {"Speed",
      Tab::Speed,
      {{IDC_SPEED_METRIC, nullptr},
-      {IDC_SPEED_COARSE, L"Spaceship Speed"},
+      {IDC_SPEED_COARSE, L"Spaceship Speed, coarse steps of 0.01%"},
       {IDC_SPEED_PERCENT, nullptr},
-      {IDC_SPEED_FINE, L"Spaceship Speed"},
+      {IDC_SPEED_FINE, L"Spaceship Speed, fine steps of 0.000001%"},
       {IDC_SPEED_RATE, nullptr}}},
     {"StartTime",
      Tab::Start,
@@ -274,8 +377,11 @@ TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
   ASSERT_TRUE(Reopen(Tab::This));
   EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDOK)).Name(), L"OK");
   EXPECT_EQ(ClientObject(GetDlgItem(dialog_, IDCANCEL)).Name(), L"Cancel");
+  // The strip is named by the page it shows, from the opening and after each click on a tab.
+  EXPECT_EQ(StripName(), L"this");
   for (const PageNames& page : kPageNames) {
     ASSERT_TRUE(SelectTab(dialog_, page.tab)) << page.name;
+    EXPECT_EQ(StripName(), kTabLabels[static_cast<std::size_t>(page.tab)]) << page.name;
     for (const NamedControl& named : page.controls) {
       HWND control = Item(named.id);
       ASSERT_NE(control, nullptr) << page.name << " control " << named.id;
@@ -295,6 +401,41 @@ TEST_F(ControlNamesTest, EveryControlThatTakesTheFocusHasItsName) {
                           << Narrow(ClientObject(control).Name().value_or(L"")) << "\"";
     }
   }
+  ASSERT_TRUE(CloseWith(IDCANCEL));
+}
+
+// The name changes of client objects that the program tells, as a reader hooked to them hears
+// them: the windows they came from, in order.
+std::vector<HWND> NameChanges;
+
+void CALLBACK HearNameChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                             DWORD, DWORD) {
+  if (event == EVENT_OBJECT_NAMECHANGE && object == OBJID_CLIENT && child == CHILDID_SELF) {
+    NameChanges.push_back(window);
+  }
+}
+
+// A reader that follows the focused strip hears that its name changed with each switch.
+TEST_F(ControlNamesTest, TheStripTellsAReaderOfEachSwitch) {
+  ASSERT_TRUE(StartOnPage({}, Tab::This));
+  HWND strip = GetDlgItem(dialog_, IDC_SETTING_TABS);
+  NameChanges.clear();
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, HearNameChange,
+                      GetProcessId(app_.Handle()), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  // The hook's calls arrive through this thread's messages.
+  const auto heardFromStrip = [&] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    return std::count(NameChanges.begin(), NameChanges.end(), strip);
+  };
+  ASSERT_TRUE(SelectTab(dialog_, Tab::Speed));
+  EXPECT_TRUE(WaitUntil([&] { return heardFromStrip() == 1; }));
+  SendKey(VK_TAB, {VK_CONTROL});
+  EXPECT_TRUE(WaitUntil([&] { return heardFromStrip() == 2; }));
+  EXPECT_EQ(StripName(), L"start");
+  UnhookWinEvent(hook);
   ASSERT_TRUE(CloseWith(IDCANCEL));
 }
 

@@ -88,4 +88,16 @@ std::optional<LONG> ClientObject::Navigate(LONG direction, LONG from) const {
   return TakeNumber(result, end);
 }
 
+ClientObject::Hit ClientObject::HitTest(POINT at) const {
+  Hit hit;
+  if (object_ == nullptr) return hit;
+  VARIANT found;
+  VariantInit(&found);
+  hit.result = object_->accHitTest(at.x, at.y, &found);
+  hit.type = found.vt;
+  if (found.vt == VT_I4) hit.child = found.lVal;
+  VariantClear(&found);
+  return hit;
+}
+
 }  // namespace e2e

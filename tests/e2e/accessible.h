@@ -45,6 +45,16 @@ class ClientObject {
   // The child id that a step from `from` in `direction` reaches.
   std::optional<LONG> Navigate(LONG direction, LONG from = CHILDID_SELF) const;
 
+  // What the object says is at a screen point: its result (S_OK, or S_FALSE for a point outside
+  // the object) and the kind of answer (VT_I4 with a child id, CHILDID_SELF for the object
+  // itself; VT_EMPTY for nothing). E_FAIL with VT_EMPTY when there is no object.
+  struct Hit {
+    HRESULT result = E_FAIL;
+    VARTYPE type = VT_EMPTY;
+    LONG child = 0;
+  };
+  Hit HitTest(POINT at) const;
+
  private:
   IAccessible* object_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 
 namespace e2e {
@@ -11,6 +12,9 @@ namespace e2e {
 // Tabs of the settings dialog, in order.
 enum class Tab { This = 0, Speed = 1, Start = 2, Color = 3, Font = 4 };
 inline constexpr int kTabCount = 5;
+// Their labels, in order.
+inline constexpr std::array<const wchar_t*, kTabCount> kTabLabels = {L"this", L"speed", L"start",
+                                                                     L"color", L"font"};
 
 // The visible dialog window owned by `owner`, or null.
 HWND OwnedDialog(HWND owner);

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "resources/resource_ids.h"
 #include "tests/e2e/page_fixture.h"
@@ -48,6 +50,9 @@ class KeyboardTest : public SettingsPageTest {
     SendKey(VK_TAB);
     return WaitFocus(Tabs());
   }
+
+ protected:
+  ComApartment apartment_;  // the strip's name is read as a screen reader reads it
 };
 
 // Esc ends the dialog with Cancel wherever the focus is. Nothing the page does while it goes
@@ -153,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EscapeCase>& tested) { return tested.param.name; });
 
 // Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the previous one,
-// from a control of a page as from the strip, round both ends; the page chosen last shows again
-// at the next opening.
+// from a control of a page as from the strip, round both ends, and a screen reader hears the
+// strip named by the page it shows; the page chosen last shows again at the next opening.
 struct ChordCase {
   const char* name;
   WORD key;  // with Ctrl held
@@ -193,6 +198,7 @@ TEST_P(PageChordTest, SwitchesPagesRoundBothEndsAndIsRemembered) {
     tab = (tab + c.step + kTabCount) % kTabCount;
     Press(c);
     ASSERT_TRUE(WaitTab(tab)) << "press " << press << " shows " << ShownPageTab(dialog_);
+    EXPECT_EQ(StripName(), kTabLabels[static_cast<std::size_t>(tab)]) << "press " << press;
     if (c.fromStrip) {
       EXPECT_TRUE(WaitFocus(Tabs())) << "the strip keeps the focus";
     } else {
@@ -218,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Chords, PageChordTest,
                            return tested.param.name;
                          });
 
-// On the focused strip the arrow keys go from tab to tab and stop at the ends, and the strip
-// shows that it has the focus.
+// On the focused strip the arrow keys go from tab to tab and stop at the ends, the strip shows
+// that it has the focus, and a screen reader hears it named by the page it shows.
 TEST_F(KeyboardTest, ArrowKeysOnTheFocusedStripSwitchPagesAndStopAtTheEnds) {
   ASSERT_TRUE(StartOnPage({}, Tab::This));
   const RECT first = TabRect(dialog_, Tab::This);
@@ -240,8 +246,263 @@ TEST_F(KeyboardTest, ArrowKeysOnTheFocusedStripSwitchPagesAndStopAtTheEnds) {
     SendKey(key);
     ASSERT_TRUE(WaitTab(expected)) << "shows " << ShownPageTab(dialog_);
     EXPECT_EQ(Focus(), Tabs());
+    EXPECT_EQ(StripName(), kTabLabels[static_cast<std::size_t>(expected)]);
   }
 }
+
+// The arrow keys move the focus among the buttons of one group and round it, as in every
+// dialog, and never onto a picture, a text, an etched line or a group box; in the base page's
+// radio group the button they reach is pressed, as radio buttons are, and no other button
+// changes. On the speed page, whose spinners take Up and Down themselves, Left and Right go
+// round the speed's fields and spinners and never reach the text beside them.
+struct ArrowCase {
+  const char* name;
+  Tab tab;
+  StoredSettings stored;
+  int start;  // the group's first button
+  // Each key and the control that has the focus after it.
+  std::vector<std::pair<WORD, int>> steps;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ArrowKeysTest : public KeyboardTest, public testing::WithParamInterface<ArrowCase> {
+ protected:
+  // A control of the page on show or of the dialog itself (OK and Cancel).
+  HWND Control(int id) const {
+    HWND inPage = Item(id);
+    return inPage != nullptr ? inPage : GetDlgItem(dialog_, id);
+  }
+  // The check state of every check box and radio button of the page.
+  std::map<int, LRESULT> ButtonStates() const {
+    std::map<int, LRESULT> states;
+    for (HWND child = GetWindow(CurrentPage(dialog_), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      const DWORD kind = Style(child) & BS_TYPEMASK;
+      wchar_t className[16] = {};
+      GetClassNameW(child, className, 16);
+      if (lstrcmpiW(className, L"Button") == 0 &&
+          (kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON)) {
+        states[GetDlgCtrlID(child)] = CheckState(child);
+      }
+    }
+    return states;
+  }
+};
+
+bool IsRadioButton(HWND control) {
+  return (Style(control) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
+TEST_P(ArrowKeysTest, MoveTheFocusOnlyAmongTheButtonsOfAGroup) {
+  const ArrowCase& c = GetParam();
+  ASSERT_TRUE(StartOnPage(c.stored, c.tab));
+  HWND start = Control(c.start);
+  ASSERT_NE(start, nullptr);
+  // The focus goes there as the Tab key would take it, without a click that would press it.
+  PostMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(start), TRUE);
+  ASSERT_TRUE(WaitFocus(start));
+  std::map<int, LRESULT> states = ButtonStates();
+  for (const auto& [key, expected] : c.steps) {
+    SendKey(key);
+    HWND target = Control(expected);
+    EXPECT_TRUE(WaitFocus(target)) << "key " << key << " put the focus on control "
+                                   << GetDlgCtrlID(Focus()) << ", not " << expected;
+    if (IsRadioButton(target)) {
+      // The button reached is the one pressed, alone in its group.
+      for (auto& [id, state] : states) state = id == expected ? BST_CHECKED : BST_UNCHECKED;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return ButtonStates() == states; }))
+        << "key " << key << " changed a button it did not reach";
+  }
+  ASSERT_TRUE(CloseWith(IDCANCEL));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ArrowKeysTest,
+    testing::Values(
+        ArrowCase{"OkAndCancel",
+                  Tab::This,
+                  {},
+                  IDOK,
+                  {{VK_DOWN, IDCANCEL}, {VK_DOWN, IDOK}, {VK_UP, IDCANCEL}}},
+        ArrowCase{"EarthAndSpaceship",
+                  Tab::This,
+                  WithNumbers({{L"BASE", 0}}),
+                  IDC_BASE_EARTH,
+                  {{VK_DOWN, IDC_BASE_SPACESHIP},
+                   {VK_DOWN, IDC_BASE_EARTH},
+                   {VK_UP, IDC_BASE_SPACESHIP},
+                   {VK_UP, IDC_BASE_EARTH}}},
+        ArrowCase{
+            "FineSpeedSpinner", Tab::Speed, {}, IDC_SPEED_FINE, {{VK_RIGHT, IDC_SPEED_METRIC}}},
+        ArrowCase{
+            "CoarseSpeedSpinner", Tab::Speed, {}, IDC_SPEED_COARSE, {{VK_LEFT, IDC_SPEED_METRIC}}},
+        ArrowCase{"FontStyles",
+                  Tab::Font,
+                  {},
+                  IDC_FONT_UNDERLINE,
+                  {{VK_DOWN, IDC_FONT_ITALIC},
+                   {VK_DOWN, IDC_FONT_BOLD},
+                   {VK_DOWN, IDC_FONT_UNDERLINE},
+                   {VK_UP, IDC_FONT_BOLD}}},
+        // In the template's order, the Tab key's, which puts "Japanese" before "ADD 0".
+        ArrowCase{"TimeFormats",
+                  Tab::Font,
+                  {},
+                  IDC_FORMAT_12HOUR,
+                  {{VK_DOWN, IDC_FORMAT_WEEKDAY},
+                   {VK_DOWN, IDC_FORMAT_JAPANESE},
+                   {VK_DOWN, IDC_FORMAT_ZEROS},
+                   {VK_DOWN, IDC_FORMAT_12HOUR},
+                   {VK_UP, IDC_FORMAT_ZEROS}}}),
+    [](const testing::TestParamInfo<ArrowCase>& tested) { return tested.param.name; });
+
+// The Tab key goes round the dialog's buttons, the strip and every control of the page that
+// takes the focus, in the templates' order, and back to OK; the group starts that keep the arrow
+// keys on their buttons leave it as it was. (A radio group is one stop, at its pressed button.)
+struct TabWalkCase {
+  const char* name;
+  Tab tab;
+  StoredSettings stored;
+  std::vector<int> pageStops;
+};
+
+void PrintTo(const TabWalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TabWalkTest : public KeyboardTest, public testing::WithParamInterface<TabWalkCase> {};
+
+TEST_P(TabWalkTest, TheTabKeyReachesEveryControlInTheTemplatesOrder) {
+  const TabWalkCase& c = GetParam();
+  ASSERT_TRUE(StartOnPage(c.stored, c.tab));
+  HWND ok = GetDlgItem(dialog_, IDOK);
+  PostMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ok), TRUE);
+  ASSERT_TRUE(WaitFocus(ok));
+  std::vector<HWND> stops = {GetDlgItem(dialog_, IDCANCEL), Tabs()};
+  for (const int id : c.pageStops) stops.push_back(Item(id));
+  stops.push_back(ok);
+  for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+    SendKey(VK_TAB);
+    ASSERT_TRUE(WaitFocus(stops[stop]))
+        << "Tab " << stop + 1 << " reached control " << GetDlgCtrlID(Focus());
+  }
+  ASSERT_TRUE(CloseWith(IDCANCEL));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabWalkTest,
+    testing::Values(
+        TabWalkCase{"Base", Tab::This, WithNumbers({{L"BASE", 0}}), {IDC_BASE_EARTH}},
+        TabWalkCase{
+            "BaseOnTheSpaceship", Tab::This, WithNumbers({{L"BASE", 1}}), {IDC_BASE_SPACESHIP}},
+        TabWalkCase{"Speed",
+                    Tab::Speed,
+                    {},
+                    {IDC_SPEED_METRIC, IDC_SPEED_COARSE, IDC_SPEED_PERCENT, IDC_SPEED_RATE}},
+        TabWalkCase{
+            "StartTime",
+            Tab::Start,
+            {},
+            {IDC_START_YEAR, IDC_START_MONTH, IDC_START_DAY, IDC_START_HOUR, IDC_START_MINUTE,
+             IDC_START_SECOND, IDC_START_TICK, IDC_START_NOW, IDC_START_TEXT}},
+        TabWalkCase{"Colour",
+                    Tab::Color,
+                    {},
+                    {IDC_COLOUR_TARGETS, IDC_COLOUR_RED, IDC_COLOUR_GREEN, IDC_COLOUR_BLUE,
+                     IDC_COLOUR_PICK}},
+        TabWalkCase{
+            "Font",
+            Tab::Font,
+            {},
+            {IDC_FONT_FACES, IDC_FONT_UNDERLINE, IDC_FONT_ITALIC, IDC_FONT_BOLD, IDC_FONT_SIZE,
+             IDC_FORMAT_12HOUR, IDC_FORMAT_WEEKDAY, IDC_FORMAT_JAPANESE, IDC_FORMAT_ZEROS}}),
+    [](const testing::TestParamInfo<TabWalkCase>& tested) { return tested.param.name; });
+
+// A button alone in its group keeps the focus: the Space key that follows an arrow key presses
+// it. (Space reaches the button only while it has the focus, and keys are taken in order, so the
+// press shows that the arrow key left the focus where it was.)
+enum class LoneButton { AboutBoxOk, ComputerTime, PickUpColor };
+
+void PrintTo(LoneButton button, std::ostream* os) {
+  *os << static_cast<int>(button);
+}
+
+class LoneButtonTest : public KeyboardTest, public testing::WithParamInterface<LoneButton> {
+ protected:
+  // Opens the button's dialog if it is not open and gives the button.
+  HWND Open(LoneButton button) {
+    switch (button) {
+      case LoneButton::AboutBoxOk:
+        if (Clock() == nullptr && StartWith({}) == nullptr) return nullptr;
+        dialog_ = OpenDialog(Clock(), IDM_ABOUT);
+        return dialog_ != nullptr ? GetDlgItem(dialog_, IDOK) : nullptr;
+      case LoneButton::ComputerTime:
+        if (dialog_ == nullptr &&
+            !StartOnPage(WithNumbers({{L"StartTime", static_cast<DWORD>(kStart2000)},
+                                      {L"StartTime2", static_cast<DWORD>(kStart2000 >> 32)}}),
+                         Tab::Start)) {
+          return nullptr;
+        }
+        startText_ = ControlText(Item(IDC_START_TEXT));
+        return Item(IDC_START_NOW);
+      case LoneButton::PickUpColor:
+        if (dialog_ == nullptr && !StartOnPage({}, Tab::Color)) return nullptr;
+        return Item(IDC_COLOUR_PICK);
+    }
+    return nullptr;
+  }
+
+  // Waits until the press shows, and leaves the dialog ready for the next key.
+  bool Pressed(LoneButton button) {
+    switch (button) {
+      case LoneButton::AboutBoxOk:
+        return WaitDialogClosed(Clock());
+      case LoneButton::ComputerTime:
+        return WaitUntil([&] { return ControlText(Item(IDC_START_TEXT)) != startText_; });
+      case LoneButton::PickUpColor: {
+        HWND pick = Item(IDC_COLOUR_PICK);
+        if (!WaitUntil([&] { return !IsWindowEnabled(pick); })) return false;
+        // Esc ends the pick that the press began.
+        SendKey(VK_ESCAPE);
+        return WaitUntil([&] { return IsWindowEnabled(pick) != FALSE; });
+      }
+    }
+    return false;
+  }
+
+  std::wstring startText_;  // as the last press left it
+};
+
+TEST_P(LoneButtonTest, KeepsTheFocusUnderTheArrowKeys) {
+  for (const WORD key : {WORD{VK_DOWN}, WORD{VK_UP}}) {
+    HWND button = Open(GetParam());
+    ASSERT_NE(button, nullptr) << "key " << key;
+    PostMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+    ASSERT_TRUE(WaitFocus(button)) << "key " << key;
+    SendKey(key);
+    SendKey(VK_SPACE);
+    EXPECT_TRUE(Pressed(GetParam())) << "key " << key << " took the focus from the button";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LoneButtonTest,
+                         testing::Values(LoneButton::AboutBoxOk, LoneButton::ComputerTime,
+                                         LoneButton::PickUpColor),
+                         [](const testing::TestParamInfo<LoneButton>& tested) {
+                           switch (tested.param) {
+                             case LoneButton::AboutBoxOk:
+                               return "AboutBoxOk";
+                             case LoneButton::ComputerTime:
+                               return "ComputerTime";
+                             case LoneButton::PickUpColor:
+                               return "PickUpColor";
+                           }
+                           return "";
+                         });
 
 // Shift+F10 and the menu key open the clock's menu at the window's top-left corner; the
 // keyboard goes on to pick its first command, the About box.

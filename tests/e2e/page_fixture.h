@@ -2,6 +2,7 @@
 // settings dialog opened on the page, and the dialog ended the way a user ends it.
 #pragma once
 
+#include "tests/e2e/accessible.h"
 #include "tests/e2e/controls.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
@@ -33,6 +34,11 @@ class SettingsPageTest : public ZelvaneTest {
   }
 
   HWND Item(int id) const { return PageItem(dialog_, id); }
+
+  // What a screen reader is told the tab strip is called (the caller is in a COM apartment).
+  std::wstring StripName() const {
+    return ClientObject(GetDlgItem(dialog_, IDC_SETTING_TABS)).Name().value_or(L"<none>");
+  }
 
   // Clicks OK or Cancel and waits until the dialog has gone.
   bool CloseWith(int button) {

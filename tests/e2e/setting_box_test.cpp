@@ -112,14 +112,12 @@ TEST_F(SettingBoxTest, ShowsItsCaptionButtonsAndFiveTabs) {
   HWND tabs = GetDlgItem(dialog, IDC_SETTING_TABS);
   EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), kTabCount);
   // Each tab whole and inside the strip, one row left to right in the order of the pages.
-  const std::array<const wchar_t*, kTabCount> labels = {L"this", L"speed", L"start", L"color",
-                                                        L"font"};
   RECT strip{};
   GetClientRect(tabs, &strip);
   LONG previousRight = strip.left;
   for (int tab = 0; tab < kTabCount; ++tab) {
     SCOPED_TRACE(testing::Message() << "tab " << tab);
-    EXPECT_EQ(TabItemText(tabs, tab), labels[static_cast<size_t>(tab)]);
+    EXPECT_EQ(TabItemText(tabs, tab), kTabLabels[static_cast<size_t>(tab)]);
     const RECT rect = TabItemRect(tabs, tab);
     EXPECT_FALSE(IsRectEmpty(&rect));
     EXPECT_GE(rect.left, previousRight);
