@@ -234,6 +234,16 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEWHEEL:
       if (OnMouseWheel(window, wParam, lParam)) return 0;
       break;
+    // See-through without a caption shows its frame only while the pointer is over the clock.
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+      NotePointerOver(window);
+      break;
+    case WM_NCPAINT:
+      if (PaintFrameAway(window)) return 0;
+      break;
+    case WM_NCACTIVATE:
+      return AnswerFrameActivation(window, wParam, lParam);
     case kTrayMessage:
       OnTrayCallback(window, lParam);
       return 0;
