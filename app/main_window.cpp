@@ -74,8 +74,12 @@ void OnLeftButtonDown(HWND window, LPARAM lParam) {
   if (Settings.NonTitle != 0) DefWindowProcA(window, WM_SYSCOMMAND, kDragMove, lParam);
 }
 
+// The clock comes to the top of its stacking group, above a window that covers it, and becomes
+// the active window. The raise is asked for on its own: a system that refuses this program the
+// foreground leaves the window where it is, but still lets the program restack its own window.
 void BringForward(HWND window) {
   ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
 }
 

@@ -525,23 +525,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TrayGesture{"MenuKey", {WM_CONTEXTMENU}}),
     [](const testing::TestParamInfo<TrayGesture>& tested) { return tested.param.name; });
 
-TEST_F(ZelvaneTest, AClickOnTheIconBringsTheClockForward) {
-  HWND clock = StartWith({});
+// Whether `upper` comes before `lower` in the stacking order of the top-level windows.
+bool StackedAbove(HWND upper, HWND lower) {
+  for (HWND above = GetWindow(lower, GW_HWNDPREV); above != nullptr;
+       above = GetWindow(above, GW_HWNDPREV)) {
+    if (above == upper) return true;
+  }
+  return false;
+}
+
+// A click on the icon brings a covered clock to the top, where the screen shows it, and makes it
+// the active window (under Wine without a window manager, activation alone raises nothing).
+TEST_F(ZelvaneTest, AClickOnTheIconBringsTheCoveredClockToTheTop) {
+  HWND clock = StartWith(WithNumbers({{L"XPosi", 200}, {L"YPosi", 150}}));
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
-  const Backdrop other(RGB(0x20, 0x30, 0x40), kBackdropArea);
-  SetForegroundWindow(other.Window());
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const Backdrop cover(RGB(0x20, 0x30, 0x40), kBackdropArea);
+  SetForegroundWindow(cover.Window());
+  const POINT middle = CentreOf(clock);
   ASSERT_TRUE(WaitUntil([&] {
     Backdrop::Pump();
-    return GetForegroundWindow() == other.Window();
-  }));
+    return GetForegroundWindow() == cover.Window() && WindowFromPoint(middle) == cover.Window();
+  })) << "the other window covers the clock";
+  ASSERT_TRUE(StackedAbove(cover.Window(), clock));
+
   for (UINT message : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT}}) {
     PostMessageW(clock, kTrayMessage, kTrayIconId, message);
   }
   EXPECT_TRUE(WaitUntil([&] {
     Backdrop::Pump();
+    return WindowFromPoint(middle) == clock && StackedAbove(clock, cover.Window());
+  })) << "the clock is above the window that covered it";
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
     return GetForegroundWindow() == clock;
-  }));
+  })) << "and the active window";
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    const Capture shot = CaptureClient(clock);
+    return shot.Count(kDefaultText0) > 0 && shot.Count(kDefaultText1) > 0;
+  })) << "and the screen shows it";
+  EXPECT_FALSE(Topmost(clock)) << "it stays in its own stacking group";
 }
 
 // ---- Start with Windows
