@@ -130,8 +130,9 @@ bool KeyHeld(int key) {
 }
 
 // The arrow keys place the window; they reach it only while it is the active window, since it
-// has no child to hold the focus. The new rectangle arrives as WM_MOVE and WM_SIZE, which keep
-// it as a drag would, so the next start opens there.
+// has no child to hold the focus. A stroke stops where the next start would pull the window back
+// onto its monitor, so a keyboard user never loses it off the screen. The new rectangle arrives
+// as WM_MOVE and WM_SIZE, which keep it as a drag would, so the next start opens there.
 bool OnKeyDown(HWND window, WPARAM key) {
   ArrowKey arrow = ArrowKey::Left;
   switch (key) {
@@ -153,9 +154,13 @@ bool OnKeyDown(HWND window, WPARAM key) {
   RECT outer{};
   if (!GetWindowRect(window, &outer)) return true;
   const KeyAction action = KeyHeld(VK_SHIFT) ? KeyAction::Size : KeyAction::Move;
+  const bool withCtrl = KeyHeld(VK_CONTROL);
+  const WindowBox box{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  // Held by the edges of the monitor that the stroke would take the window onto.
+  const WindowBox target = StrokeTarget(box, arrow, action, withCtrl);
   const WindowBox placed =
-      KeyMove({outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top}, arrow,
-              action, KeyHeld(VK_CONTROL));
+      KeyMove(box, arrow, action, withCtrl,
+              MonitorOfPlace(target.Left, target.Top, target.Width, target.Height));
   SetWindowPos(window, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, kPlaceFlags);
   return true;
 }
