@@ -496,6 +496,7 @@ TEST_F(ZelvaneTest, TheIconComesBackWhenTheShellRestarts) {
 struct TrayGesture {
   const char* name;
   std::vector<UINT> messages;
+  bool opensMenu;
 };
 void PrintTo(const TrayGesture& c, std::ostream* os) {
   *os << c.name;
@@ -503,26 +504,31 @@ void PrintTo(const TrayGesture& c, std::ostream* os) {
 
 class TrayMenuTest : public ZelvaneTest, public testing::WithParamInterface<TrayGesture> {};
 
-TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenuOnce) {
+// The icon is of version 3, so WM_CONTEXTMENU alone asks for the menu: the buttons' own
+// messages open none, or a right click would open it twice.
+TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenuOnceOrNotAtAll) {
   HWND clock = StartWith({});
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
   ParkPointer();
   for (UINT message : GetParam().messages) PostMessageW(clock, kTrayMessage, kTrayIconId, message);
-  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; }));
-  SendKey(VK_ESCAPE);
-  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  if (GetParam().opensMenu) {
+    EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; }));
+    SendKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  }
   // A command posted after the gesture runs only once the clock has handled all of it: had the
-  // gesture opened a second menu, the command would wait for that menu to close.
+  // gesture opened a menu (a second one), the command would run while that menu is open.
   PostCommand(clock, IDM_OPACITY_40);
   EXPECT_TRUE(WaitUntil([&] { return LayerAlpha(clock) == BYTE{102}; }));
-  EXPECT_EQ(ShownPopupMenu(), nullptr) << "a second menu";
+  EXPECT_EQ(ShownPopupMenu(), nullptr) << (GetParam().opensMenu ? "a second menu" : "a menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, TrayMenuTest,
-    testing::Values(TrayGesture{"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}},
-                    TrayGesture{"MenuKey", {WM_CONTEXTMENU}}),
+    testing::Values(TrayGesture{"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}, true},
+                    TrayGesture{"MenuKey", {WM_CONTEXTMENU}, true},
+                    TrayGesture{"RightButtonAlone", {WM_RBUTTONDOWN, WM_RBUTTONUP}, false}),
     [](const testing::TestParamInfo<TrayGesture>& tested) { return tested.param.name; });
 
 // Whether `upper` comes before `lower` in the stacking order of the top-level windows.
@@ -535,7 +541,7 @@ bool StackedAbove(HWND upper, HWND lower) {
 }
 
 // A click on the icon brings a covered clock to the top, where the screen shows it, and makes it
-// the active window (under Wine without a window manager, activation alone raises nothing).
+// the active window: the stacking order tells the first, the foreground window only the second.
 TEST_F(ZelvaneTest, AClickOnTheIconBringsTheCoveredClockToTheTop) {
   HWND clock = StartWith(WithNumbers({{L"XPosi", 200}, {L"YPosi", 150}}));
   ASSERT_NE(clock, nullptr);
