@@ -79,7 +79,7 @@ void OnLeftButtonDown(HWND window, LPARAM lParam) {
 // foreground leaves the window where it is, but still lets the program restack its own window.
 void BringForward(HWND window) {
   ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(window);
 }
 

@@ -44,7 +44,8 @@ bool FrameWanted() {
 
 // Draws the frame again when what it should show has changed.
 void UpdateFrame(HWND window) {
-  if (FrameWanted() != FrameAway || !IsWindowVisible(window)) return;
+  const bool drawn = !FrameAway;
+  if (FrameWanted() == drawn || !IsWindowVisible(window)) return;
   SendMessageA(window, WM_NCPAINT, kWholeFrame, 0);
 }
 
@@ -79,10 +80,11 @@ void FillFrame(HWND window, HDC dc, COLORREF key) {
       {client.right, client.top, width, client.bottom},
   };
   const SelectedObject brush(dc, GetStockObject(DC_BRUSH));
-  SetDCBrushColor(dc, key);
+  const COLORREF before = SetDCBrushColor(dc, key);
   for (const RECT& band : bands) {
     PatBlt(dc, band.left, band.top, band.right - band.left, band.bottom - band.top, PATCOPY);
   }
+  SetDCBrushColor(dc, before);
 }
 }  // namespace
 
