@@ -85,8 +85,12 @@ void OnLeftButtonDown(HWND window, LPARAM lParam) {
   if (Settings.NonTitle != 0) DefWindowProcA(window, WM_SYSCOMMAND, kDragMove, lParam);
 }
 
+// The clock comes to the top of its stacking group, above a window that covers it, and becomes
+// the active window. The raise is asked for on its own: a system that refuses this program the
+// foreground leaves the window where it is, but still lets the program restack its own window.
 void BringForward(HWND window) {
   ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(window);
 }
 
@@ -137,8 +141,9 @@ bool KeyHeld(int key) {
 }
 
 // The arrow keys place the window; they reach it only while it is the active window, since it
-// has no child to hold the focus. The new rectangle arrives as WM_MOVE and WM_SIZE, which keep
-// it as a drag would, so the next start opens there.
+// has no child to hold the focus. A stroke stops where the next start would pull the window back
+// onto its monitor, so a keyboard user never loses it off the screen. The new rectangle arrives
+// as WM_MOVE and WM_SIZE, which keep it as a drag would, so the next start opens there.
 bool OnKeyDown(HWND window, WPARAM key) {
   ArrowKey arrow = ArrowKey::Left;
   switch (key) {
@@ -160,9 +165,13 @@ bool OnKeyDown(HWND window, WPARAM key) {
   RECT outer{};
   if (!GetWindowRect(window, &outer)) return true;
   const KeyAction action = KeyHeld(VK_SHIFT) ? KeyAction::Size : KeyAction::Move;
+  const bool withCtrl = KeyHeld(VK_CONTROL);
+  const WindowBox box{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  // Held by the edges of the monitor that the stroke would take the window onto.
+  const WindowBox target = StrokeTarget(box, arrow, action, withCtrl);
   const WindowBox placed =
-      KeyMove({outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top}, arrow,
-              action, KeyHeld(VK_CONTROL));
+      KeyMove(box, arrow, action, withCtrl,
+              MonitorOfPlace(target.Left, target.Top, target.Width, target.Height));
   SetWindowPos(window, nullptr, placed.Left, placed.Top, placed.Width, placed.Height, kPlaceFlags);
   return true;
 }
@@ -250,6 +259,16 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEWHEEL:
       if (OnMouseWheel(window, wParam, lParam)) return 0;
       break;
+    // See-through without a caption shows its frame only while the pointer is over the clock.
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+      NotePointerOver(window);
+      break;
+    case WM_NCPAINT:
+      if (PaintFrameAway(window)) return 0;
+      break;
+    case WM_NCACTIVATE:
+      return AnswerFrameActivation(window, wParam, lParam);
     case kTrayMessage:
       OnTrayCallback(window, lParam);
       return 0;

@@ -29,8 +29,12 @@ BrushObject BackgroundBrush;
 }  // namespace
 
 MonitorArea MonitorOfClock() {
-  const RECT stored{Settings.XPosi, Settings.YPosi, SpanEnd(Settings.XPosi, Settings.XSize),
-                    SpanEnd(Settings.YPosi, Settings.YSize)};
+  return MonitorOfPlace(Settings.XPosi, Settings.YPosi, Settings.XSize, Settings.YSize);
+}
+
+MonitorArea MonitorOfPlace(std::int32_t left, std::int32_t top, std::int32_t width,
+                           std::int32_t height) {
+  const RECT stored{left, top, SpanEnd(left, width), SpanEnd(top, height)};
   MONITORINFO info{};
   info.cbSize = sizeof info;
   if (!GetMonitorInfoA(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &info)) {

@@ -28,6 +28,9 @@ extern std::int32_t ScreenHeight;
 // hold it (the one that holds most of it, or the closest when none does), or the primary screen
 // if the platform cannot say.
 MonitorArea MonitorOfClock();
+// The same for any place and size of the window.
+MonitorArea MonitorOfPlace(std::int32_t left, std::int32_t top, std::int32_t width,
+                           std::int32_t height);
 
 // Writes the speed into the caption of window.
 void UpdateTitle(HWND window);

@@ -20,6 +20,11 @@ LayeredLook DesktopLook(const ClockSettings& settings) {
   return look;
 }
 
+bool FrameDrawn(const ClockSettings& settings, bool pointerOver, bool clicksTaken) {
+  if (settings.SeeThrough == 0 || settings.NonTitle == 0) return true;
+  return settings.ClickThrough != 0 ? clicksTaken : pointerOver;
+}
+
 std::uint32_t FaceBackground(const ClockSettings& settings) {
   const std::uint32_t back = ClockColour(settings.BackColor);
   if (settings.SeeThrough == 0) return back;

@@ -18,6 +18,13 @@ struct LayeredLook {
 };
 LayeredLook DesktopLook(const ClockSettings& settings);
 
+// Whether the window's sizing frame is drawn. See-through without a caption shows only the
+// text: the frame comes while the pointer is over the clock, so that it can still be sized by
+// its frame, and goes when the pointer leaves. A click-through clock is the pointer's only while
+// Ctrl takes its clicks back, and shows its frame only then. With a caption, or without
+// see-through, the frame is always drawn.
+bool FrameDrawn(const ClockSettings& settings, bool pointerOver, bool clicksTaken);
+
 // The colour the face is filled with: BackColor, or while see-through the colour key. The key is
 // BackColor unless a text colour equals it (that text would vanish with the background); then
 // it is the nearest colour that neither text has, differing from BackColor in its lowest bits.

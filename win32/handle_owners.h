@@ -64,3 +64,20 @@ class WindowContext {
   HWND window_;
   HDC dc_;
 };
+
+// The device context of a window's whole rectangle, its frame included, given back with
+// ReleaseDC.
+class WindowFrameContext {
+ public:
+  explicit WindowFrameContext(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+  WindowFrameContext(const WindowFrameContext&) = delete;
+  WindowFrameContext& operator=(const WindowFrameContext&) = delete;
+  ~WindowFrameContext() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+  }
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};

@@ -9,11 +9,16 @@
 #include <cstdint>
 #include <cwctype>
 #include <string>
+#include <vector>
 
+#include "app/click_gate.h"
 #include "app/clock_menu.h"
+#include "app/tray_icon.h"
 #include "clock/clock_layout.h"
+#include "clock/desktop_look.h"
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
+#include "dialogs/late_libraries.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 #include "tests/clock/face_bitmap.h"
@@ -402,5 +407,120 @@ TEST_F(MainWindowTest, QueryEndSessionSavesAndLetsTheSessionEnd) {
   EXPECT_EQ(SendMessageA(window_, WM_QUERYENDSESSION, 0, 0), TRUE);
   EXPECT_EQ(StoredDword("XPosi"), static_cast<DWORD>(Settings.XPosi));
   EXPECT_TRUE(IsWindow(window_));
+}
+// ---- The desktop
+
+// See-through keys the background out and keeps the opacity, whichever comes first: the layer
+// has both flags, the key of the face and the alpha of 70 %.
+TEST_F(MainWindowTest, SeeThroughKeepsTheOpacity) {
+  const WORD seventy = IDM_OPACITY_100 + 3;
+  const std::vector<WORD> orders[] = {{IDM_SEETHROUGH, seventy}, {seventy, IDM_SEETHROUGH}};
+  for (const std::vector<WORD>& order : orders) {
+    for (WORD command : order) Command(command);
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(window_, &key, &alpha, &flags));
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY | LWA_ALPHA)) << order.front();
+    EXPECT_EQ(alpha, 179) << order.front();
+    EXPECT_EQ(key, FaceBackground(Settings)) << order.front();
+    Command(IDM_SEETHROUGH);
+    Command(IDM_OPACITY_100);
+  }
+}
+
+// Whether the pointer timer of Ctrl's watch runs; asking ends it.
+bool GateTimerRuns(HWND window) {
+  return KillTimer(window, kClickGateTimer) != FALSE;
+}
+
+// The pointer timer runs only while click-through is on and Ctrl is held: the hook's news of
+// Ctrl (kCtrlChangedMessage) starts it only while the hook is there, and Ctrl let go ends it.
+TEST_F(MainWindowTest, CtrlsPointerTimerRunsOnlyWhileClickThroughIsOnAndCtrlHeld) {
+  enum class Step { ClickThroughToggled, CtrlDown, CtrlUp };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    bool timerRuns;
+  };
+  const Case cases[] = {
+      {"Ctrl over a click-through clock", {Step::ClickThroughToggled, Step::CtrlDown}, true},
+      {"Ctrl let go", {Step::ClickThroughToggled, Step::CtrlDown, Step::CtrlUp}, false},
+      {"Ctrl after click-through went off",
+       {Step::ClickThroughToggled, Step::ClickThroughToggled, Step::CtrlDown},
+       false},
+      {"click-through off while Ctrl is held",
+       {Step::ClickThroughToggled, Step::CtrlDown, Step::ClickThroughToggled},
+       false},
+      {"Ctrl while click-through was never on", {Step::CtrlDown}, false},
+  };
+  for (const Case& c : cases) {
+    for (Step step : c.steps) {
+      if (step == Step::ClickThroughToggled) {
+        Command(IDM_CLICKTHROUGH);
+      } else {
+        SendMessageA(window_, kCtrlChangedMessage, step == Step::CtrlDown ? 1 : 0, 0);
+      }
+    }
+    EXPECT_EQ(GateTimerRuns(window_), c.timerRuns) << c.what;
+    if (Settings.ClickThrough != 0) Command(IDM_CLICKTHROUGH);
+  }
+}
+
+// The shell knows an icon of the window exactly while a change of nothing in it succeeds.
+bool IconShown(HWND window) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  data.hWnd = window;
+  data.uID = kTrayIconId;
+  return NotifyIcon(NIM_MODIFY, &data) != FALSE;
+}
+
+// A restarted shell tells every window; the icon comes back only while it is on.
+TEST_F(MainWindowTest, TheShellsRestartBringsTheIconBackOnlyWhileItIsOn) {
+  const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  ASSERT_FALSE(IconShown(window_));
+  Settings.TrayIcon = 0;
+  SendMessageA(window_, taskbarCreated, 0, 0);
+  EXPECT_FALSE(IconShown(window_)) << "the icon is off";
+  Settings.TrayIcon = 1;
+  SendMessageA(window_, taskbarCreated, 0, 0);
+  EXPECT_TRUE(IconShown(window_)) << "the icon is on";
+}
+
+// The window's end takes the icon with it (the shell would keep an icon of a window that is
+// gone until the pointer passes over it).
+TEST_F(MainWindowTest, TheWindowsEndRemovesTheIcon) {
+  Command(IDM_TRAYICON);  // on from the defaults: off, and on again
+  Command(IDM_TRAYICON);
+  ASSERT_TRUE(IconShown(window_));
+  SendMessageA(window_, WM_DESTROY, 0, 0);
+  EXPECT_FALSE(IconShown(window_));
+}
+
+// Ctrl and a fine wheel that reports a notch in parts of 40 over the clock: the opacity moves
+// once per whole notch, at the part that completes it.
+TEST_F(MainWindowTest, AWheelNotchInPartsStepsTheOpacityOnce) {
+  RECT outer{};
+  ASSERT_TRUE(GetWindowRect(window_, &outer));
+  const LPARAM over = MAKELPARAM(outer.left + 10, outer.top + 10);
+  struct Case {
+    const char* what;
+    std::vector<short> parts;
+    std::vector<std::uint32_t> opacities;  // after each part
+  };
+  const Case cases[] = {
+      {"away from the user", {40, 40, 40}, {70, 70, 80}},
+      {"toward the user", {-40, -40, -40}, {70, 70, 60}},
+      {"two notches in parts of 80", {80, 80, 80}, {70, 80, 90}},
+  };
+  for (const Case& c : cases) {
+    Settings.Opacity = 70;
+    for (std::size_t part = 0; part < c.parts.size(); ++part) {
+      const WPARAM wheel = MAKEWPARAM(MK_CONTROL, static_cast<WORD>(c.parts[part]));
+      EXPECT_EQ(SendMessageA(window_, WM_MOUSEWHEEL, wheel, over), 0) << c.what;
+      EXPECT_EQ(Settings.Opacity, c.opacities[part]) << c.what << ", part " << part;
+    }
+  }
 }
 }  // namespace

@@ -38,6 +38,34 @@ TEST(DesktopLook, OnlyWhatIsAskedForMakesTheWindowLayered) {
   }
 }
 
+// See-through without a caption keeps its frame for the pointer alone; with click-through, for
+// Ctrl's taking back of the clicks alone, wherever the pointer is thought to be.
+TEST(FrameDrawn, SeeThroughWithoutACaptionOnlyForThePointer) {
+  struct Case {
+    const char* what;
+    std::uint16_t seeThrough, nonTitle, clickThrough;
+    bool pointerOver, clicksTaken;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"opaque, pointer away", 0, 1, 0, false, false, true},
+      {"see-through with a caption", 1, 0, 0, false, false, true},
+      {"click-through alone", 0, 1, 1, false, false, true},
+      {"see-through, pointer away", 1, 1, 0, false, false, false},
+      {"see-through, pointer over", 1, 1, 0, true, false, true},
+      {"click-through: the pointer over is not enough", 1, 1, 1, true, false, false},
+      {"click-through: Ctrl takes the clicks", 1, 1, 1, true, true, true},
+      {"click-through with a caption", 1, 0, 1, false, false, true},
+  };
+  for (const Case& c : cases) {
+    ClockSettings settings;
+    settings.SeeThrough = c.seeThrough;
+    settings.NonTitle = c.nonTitle;
+    settings.ClickThrough = c.clickThrough;
+    EXPECT_EQ(FrameDrawn(settings, c.pointerOver, c.clicksTaken), c.drawn) << c.what;
+  }
+}
+
 // The key is what the layer leaves out: it must never be a text colour, or that text vanishes.
 TEST(FaceBackground, IsBackColorUnlessATextHasIt) {
   struct Case {

@@ -53,6 +53,10 @@ class Backdrop {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) ++Clicks;
+    // A click that falls through the clock is not to raise the backdrop: without a window
+    // manager Wine would then stack its X window above the topmost clock's, and the screen
+    // would show the backdrop where the clock is.
+    if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
     return DefWindowProcW(window, message, wParam, lParam);
   }
 
@@ -126,6 +130,145 @@ TEST_F(ZelvaneTest, SeeThroughKeepsATextOfTheBackgroundsColour) {
     return shot.Count(kDefaultBack) > 0 && shot.Count(kDefaultText1) > 0 &&
            OtherPixels(shot, {kDefaultBack, kDefaultText1, backdropColour}) == 0;
   }));
+}
+
+// The frame of the clock window on the screen: its pixels outside the client area.
+struct FrameShot {
+  int pixels = 0;    // of the frame
+  int backdrop = 0;  // of those, how many show the backdrop
+  POINT clientOrigin{};
+  RECT client{};
+};
+
+FrameShot ShootFrame(HWND clock, COLORREF backdrop) {
+  FrameShot shot;
+  const RECT outer = WindowRect(clock);
+  GetClientRect(clock, &shot.client);
+  shot.clientOrigin = ScreenPoint(clock, 0, 0);
+  const Capture whole = CaptureScreen(outer);
+  const RECT inner{shot.clientOrigin.x - outer.left, shot.clientOrigin.y - outer.top,
+                   shot.clientOrigin.x - outer.left + shot.client.right,
+                   shot.clientOrigin.y - outer.top + shot.client.bottom};
+  for (int y = 0; y < whole.Height(); ++y) {
+    for (int x = 0; x < whole.Width(); ++x) {
+      const POINT at{x, y};
+      if (PtInRect(&inner, at)) continue;
+      ++shot.pixels;
+      shot.backdrop += whole.At(x, y) == backdrop ? 1 : 0;
+    }
+  }
+  return shot;
+}
+
+// A screen point on a letter of the clock's first line.
+std::optional<POINT> OnALetter(HWND clock) {
+  const Capture shot = CaptureClient(clock);
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      if (shot.At(x, y) == kDefaultText0) return ScreenPoint(clock, x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+// Waits until the screen shows the clock's frame drawn, or wholly away: every pixel of it the
+// backdrop's. A drawn frame lets the backdrop through only where it is black, the colour key of
+// see-through (the caption's close box), far less than a tenth of it. The last shot is kept.
+bool WaitFrame(HWND clock, COLORREF backdrop, bool drawn, FrameShot& shot) {
+  return WaitUntil([&] {
+    Backdrop::Pump();
+    shot = ShootFrame(clock, backdrop);
+    return drawn ? shot.backdrop < shot.pixels / 10 : shot.backdrop == shot.pixels;
+  });
+}
+
+std::string Seen(const FrameShot& shot) {
+  return std::to_string(shot.backdrop) + " of the frame's " + std::to_string(shot.pixels) +
+         " pixels show the backdrop";
+}
+
+struct FrameCase {
+  const char* name;
+  std::map<std::wstring, DWORD> numbers;
+  bool hidesItsFrame;  // with the pointer away
+};
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SeeThroughFrameTest : public ZelvaneTest, public testing::WithParamInterface<FrameCase> {};
+
+// Without a caption, see-through shows only the text until the pointer comes over it: then the
+// frame is there to size the clock by, until the pointer leaves. The client area never moves.
+TEST_P(SeeThroughFrameTest, TheFrameShowsOnlyWhileThePointerIsOverTheClock) {
+  const FrameCase& c = GetParam();
+  const COLORREF colour = RGB(0x20, 0x30, 0x40);
+  const Backdrop backdrop(colour, kBackdropArea);
+  ParkPointer();
+  HWND clock = StartWith(OnBackdrop(c.numbers));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const FrameShot first = ShootFrame(clock, colour);
+  FrameShot shot;
+  EXPECT_TRUE(WaitFrame(clock, colour, !c.hidesItsFrame, shot))
+      << "with the pointer away, " << Seen(shot);
+  const std::optional<POINT> letter = OnALetter(clock);
+  ASSERT_TRUE(letter);
+  SendMouse(0, *letter);
+  EXPECT_TRUE(WaitFrame(clock, colour, true, shot))
+      << "with the pointer on a letter, " << Seen(shot);
+  ParkPointer();
+  EXPECT_TRUE(WaitFrame(clock, colour, !c.hidesItsFrame, shot)) << "after it left, " << Seen(shot);
+  EXPECT_EQ(shot.clientOrigin.x, first.clientOrigin.x);
+  EXPECT_EQ(shot.clientOrigin.y, first.clientOrigin.y);
+  EXPECT_TRUE(EqualRect(&shot.client, &first.client));
+  EXPECT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SeeThroughFrameTest,
+    testing::Values(FrameCase{"SeeThroughWithoutCaption", {{L"SeeThrough", 1}}, true},
+                    FrameCase{
+                        "SeeThroughWithCaption", {{L"SeeThrough", 1}, {L"NonTitle", 0}}, false},
+                    FrameCase{"Opaque", {}, false}),
+    [](const testing::TestParamInfo<FrameCase>& tested) { return tested.param.name; });
+
+// The frame that comes for the pointer sizes the clock: from a letter to the right edge, a drag
+// widens the window, and the frame goes once the pointer has left.
+TEST_F(ZelvaneTest, ASeeThroughClockIsSizedByTheFrameThatComesForThePointer) {
+  const COLORREF colour = RGB(0x20, 0x30, 0x40);
+  const Backdrop backdrop(colour, kBackdropArea);
+  ParkPointer();
+  HWND clock = StartWith(OnBackdrop({{L"SeeThrough", 1}}));
+  ASSERT_NE(clock, nullptr);
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const std::optional<POINT> letter = OnALetter(clock);
+  ASSERT_TRUE(letter);
+  SendMouse(0, *letter);
+  FrameShot shot;
+  ASSERT_TRUE(WaitFrame(clock, colour, true, shot)) << Seen(shot);
+
+  constexpr LONG kWider = 30;
+  const RECT before = WindowRect(clock);
+  const POINT edge{before.right - 2, (before.top + before.bottom) / 2};
+  const POINT dragged{edge.x + kWider, edge.y};
+  // Each step waits for the window, so that the system's size loop sees every movement.
+  SendMouse(0, edge);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, edge);
+  ASSERT_TRUE(WaitUntil([&] { return InMoveLoop(clock); }));
+  SendMouse(0, dragged);
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    const RECT now = WindowRect(clock);
+    return now.right - now.left == before.right - before.left + kWider;
+  })) << "the window is "
+      << WindowRect(clock).right - WindowRect(clock).left << " wide";
+  SendMouse(MOUSEEVENTF_LEFTUP, dragged);
+  EXPECT_TRUE(WaitUntil([&] { return !InMoveLoop(clock); }));
+  ParkPointer();
+  EXPECT_TRUE(WaitFrame(clock, colour, false, shot)) << Seen(shot);
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"XSize"), static_cast<DWORD>(before.right - before.left + kWider));
 }
 
 // ---- Opacity
@@ -209,32 +352,65 @@ TEST_F(ZelvaneTest, CtrlAndTheWheelOverTheClockStepTheOpacity) {
 
 // ---- Click-through
 
-TEST_F(ZelvaneTest, ClicksFallThroughTheClockUntilCtrlTakesThemBack) {
-  const Backdrop backdrop(RGB(0x20, 0x30, 0x40), kBackdropArea);
-  HWND clock = StartWith(OnBackdrop({{L"ClickThrough", 1}}));
+// Ctrl as a keyboard sends it, the left or the right key (a low-level hook sees the key that
+// was pressed, never the VK_CONTROL that stands for both), held before the pointer reaches the
+// clock or after. See-through, the frame comes with the clicks and goes with them.
+struct CtrlCase {
+  const char* name;
+  WORD ctrl;
+  bool ctrlFirst;
+  bool seeThrough;
+};
+void PrintTo(const CtrlCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ClickThroughTest : public ZelvaneTest, public testing::WithParamInterface<CtrlCase> {};
+
+TEST_P(ClickThroughTest, ClicksFallThroughTheClockUntilCtrlTakesThemBack) {
+  const CtrlCase& c = GetParam();
+  const COLORREF colour = RGB(0x20, 0x30, 0x40);
+  const Backdrop backdrop(colour, kBackdropArea);
+  ParkPointer();
+  std::map<std::wstring, DWORD> numbers = {{L"ClickThrough", 1}};
+  if (c.seeThrough) numbers[L"SeeThrough"] = 1;
+  HWND clock = StartWith(OnBackdrop(numbers));
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
-  const POINT over = CentreOf(clock);
-  // Ctrl is pressed later, once the clock has taken the pointer's entry, which would let go of it.
-  ASSERT_TRUE(EnterWindowAt(over));
+  const std::optional<POINT> letter = OnALetter(clock);
+  ASSERT_TRUE(letter);
+  const POINT over = *letter;
+  // On the backdrop, off the clock.
+  const POINT aside{kBackdropArea.left + 20, kBackdropArea.top + 20};
+  FrameShot shot;
+  // Ctrl is pressed once the pointer's entry has been taken, which would let go of it.
+  ASSERT_TRUE(EnterWindowAt(c.ctrlFirst ? aside : over));
   ClickAt(over);
   EXPECT_TRUE(WaitUntil([&] {
     Backdrop::Pump();
     return Backdrop::Clicks == 1;
   })) << "the click reached the window below";
+  if (c.seeThrough) {
+    EXPECT_TRUE(WaitFrame(clock, colour, false, shot))
+        << "while the clicks pass on, " << Seen(shot);
+  }
 
-  HoldKey(VK_CONTROL);
+  if (c.ctrlFirst) SendMouse(0, aside);
+  HoldKey(c.ctrl);
+  if (c.ctrlFirst) SendMouse(0, over);
   const bool taken = WaitUntil([&] {
     Backdrop::Pump();
     return (ExStyle(clock) & WS_EX_TRANSPARENT) == 0;
   });
+  const bool framed = !c.seeThrough || WaitFrame(clock, colour, true, shot);
   RightClickAt(over);
   const bool menu = WaitUntil([&] {
     Backdrop::Pump();
     return ShownPopupMenu() != nullptr;
   });
-  ReleaseKey(VK_CONTROL);
+  ReleaseKey(c.ctrl);
   EXPECT_TRUE(taken) << "Ctrl over the clock";
+  EXPECT_TRUE(framed) << "the frame while Ctrl takes the clicks";
   EXPECT_TRUE(menu) << "the right click opened the clock's menu";
   EXPECT_EQ(Backdrop::Clicks, 1) << "and did not reach the window below";
   SendKey(VK_ESCAPE);
@@ -243,9 +419,21 @@ TEST_F(ZelvaneTest, ClicksFallThroughTheClockUntilCtrlTakesThemBack) {
     Backdrop::Pump();
     return (ExStyle(clock) & WS_EX_TRANSPARENT) != 0;
   })) << "without Ctrl clicks pass on again";
+  if (c.seeThrough) {
+    EXPECT_TRUE(WaitFrame(clock, colour, false, shot))
+        << "and the frame goes, though the pointer is still over the clock: " << Seen(shot);
+  }
   EXPECT_EQ(ExitThroughMenu(), 0u);
   EXPECT_EQ(store::Dword(L"ClickThrough"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ClickThroughTest,
+    testing::Values(CtrlCase{"LeftCtrlAfterThePointer", VK_LCONTROL, false, false},
+                    CtrlCase{"RightCtrlAfterThePointer", VK_RCONTROL, false, true},
+                    CtrlCase{"LeftCtrlBeforeThePointer", VK_LCONTROL, true, true},
+                    CtrlCase{"RightCtrlBeforeThePointer", VK_RCONTROL, true, false}),
+    [](const testing::TestParamInfo<CtrlCase>& tested) { return tested.param.name; });
 
 // ---- The icon in the notification area
 
@@ -308,6 +496,7 @@ TEST_F(ZelvaneTest, TheIconComesBackWhenTheShellRestarts) {
 struct TrayGesture {
   const char* name;
   std::vector<UINT> messages;
+  bool opensMenu;
 };
 void PrintTo(const TrayGesture& c, std::ostream* os) {
   *os << c.name;
@@ -315,45 +504,75 @@ void PrintTo(const TrayGesture& c, std::ostream* os) {
 
 class TrayMenuTest : public ZelvaneTest, public testing::WithParamInterface<TrayGesture> {};
 
-TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenuOnce) {
+// The icon is of version 3, so WM_CONTEXTMENU alone asks for the menu: the buttons' own
+// messages open none, or a right click would open it twice.
+TEST_P(TrayMenuTest, TheIconsCallbackOpensTheClocksMenuOnceOrNotAtAll) {
   HWND clock = StartWith({});
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
   ParkPointer();
   for (UINT message : GetParam().messages) PostMessageW(clock, kTrayMessage, kTrayIconId, message);
-  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; }));
-  SendKey(VK_ESCAPE);
-  EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  if (GetParam().opensMenu) {
+    EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() != nullptr; }));
+    SendKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return ShownPopupMenu() == nullptr; }));
+  }
   // A command posted after the gesture runs only once the clock has handled all of it: had the
-  // gesture opened a second menu, the command would wait for that menu to close.
+  // gesture opened a menu (a second one), the command would run while that menu is open.
   PostCommand(clock, IDM_OPACITY_40);
   EXPECT_TRUE(WaitUntil([&] { return LayerAlpha(clock) == BYTE{102}; }));
-  EXPECT_EQ(ShownPopupMenu(), nullptr) << "a second menu";
+  EXPECT_EQ(ShownPopupMenu(), nullptr) << (GetParam().opensMenu ? "a second menu" : "a menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, TrayMenuTest,
-    testing::Values(TrayGesture{"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}},
-                    TrayGesture{"MenuKey", {WM_CONTEXTMENU}}),
+    testing::Values(TrayGesture{"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}, true},
+                    TrayGesture{"MenuKey", {WM_CONTEXTMENU}, true},
+                    TrayGesture{"RightButtonAlone", {WM_RBUTTONDOWN, WM_RBUTTONUP}, false}),
     [](const testing::TestParamInfo<TrayGesture>& tested) { return tested.param.name; });
 
-TEST_F(ZelvaneTest, AClickOnTheIconBringsTheClockForward) {
-  HWND clock = StartWith({});
+// Whether `upper` comes before `lower` in the stacking order of the top-level windows.
+bool StackedAbove(HWND upper, HWND lower) {
+  for (HWND above = GetWindow(lower, GW_HWNDPREV); above != nullptr;
+       above = GetWindow(above, GW_HWNDPREV)) {
+    if (above == upper) return true;
+  }
+  return false;
+}
+
+// A click on the icon brings a covered clock to the top, where the screen shows it, and makes it
+// the active window: the stacking order tells the first, the foreground window only the second.
+TEST_F(ZelvaneTest, AClickOnTheIconBringsTheCoveredClockToTheTop) {
+  HWND clock = StartWith(WithNumbers({{L"XPosi", 200}, {L"YPosi", 150}}));
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IconShown(clock); }));
-  const Backdrop other(RGB(0x20, 0x30, 0x40), kBackdropArea);
-  SetForegroundWindow(other.Window());
+  ASSERT_TRUE(WaitPainted(clock, kDefaultText0, kDefaultText1));
+  const Backdrop cover(RGB(0x20, 0x30, 0x40), kBackdropArea);
+  SetForegroundWindow(cover.Window());
+  const POINT middle = CentreOf(clock);
   ASSERT_TRUE(WaitUntil([&] {
     Backdrop::Pump();
-    return GetForegroundWindow() == other.Window();
-  }));
+    return GetForegroundWindow() == cover.Window() && WindowFromPoint(middle) == cover.Window();
+  })) << "the other window covers the clock";
+  ASSERT_TRUE(StackedAbove(cover.Window(), clock));
+
   for (UINT message : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT}}) {
     PostMessageW(clock, kTrayMessage, kTrayIconId, message);
   }
   EXPECT_TRUE(WaitUntil([&] {
     Backdrop::Pump();
+    return WindowFromPoint(middle) == clock && StackedAbove(clock, cover.Window());
+  })) << "the clock is above the window that covered it";
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
     return GetForegroundWindow() == clock;
-  }));
+  })) << "and the active window";
+  EXPECT_TRUE(WaitUntil([&] {
+    Backdrop::Pump();
+    const Capture shot = CaptureClient(clock);
+    return shot.Count(kDefaultText0) > 0 && shot.Count(kDefaultText1) > 0;
+  })) << "and the screen shows it";
+  EXPECT_FALSE(Topmost(clock)) << "it stays in its own stacking group";
 }
 
 // ---- Start with Windows

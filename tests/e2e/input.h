@@ -26,6 +26,9 @@ void SendKey(WORD key, std::initializer_list<WORD> modifiers = {});
 void HoldKey(WORD key);
 void ReleaseKey(WORD key);
 
+// Whether the window's thread runs the system's loop that moves or sizes a window.
+bool InMoveLoop(HWND window);
+
 // Leaves the pointer in the screen's bottom-right corner, away from the windows of the tests.
 void ParkPointer();
 

@@ -89,14 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, PopupMenuTest,
                            return tested.param.name;
                          });
 
-// Whether the window's thread runs the system's move loop.
-bool InMoveLoop(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
-         (info.flags & GUI_INMOVESIZE) != 0;
-}
-
 bool WindowAt(HWND window, int x, int y) {
   const RECT rect = WindowRect(window);
   return rect.left == x && rect.top == y;

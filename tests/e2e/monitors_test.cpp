@@ -1,14 +1,16 @@
 // The clock keeps its monitor: on a display of two monitors, the stored place is pulled back
 // onto the monitor that holds it, not onto the primary; both dialogs open beside a clock on the
-// second monitor; and a move there is saved and restored at the next start. Each layout runs in
-// a session of its own (tools/wine-session.sh --display right, left or above); on any other
-// display its cases skip themselves.
+// second monitor; a move there is saved and restored at the next start; and the arrow keys stop
+// at the second monitor's edges as at the primary's, and carry the clock across the seam. Each
+// layout runs in a session of its own (tools/wine-session.sh --display right, left or above); on
+// any other display its cases skip themselves.
 #include <algorithm>
 #include <vector>
 
 #include "resources/resource_ids.h"
 #include "tests/e2e/dialogs.h"
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/window_keys.h"
 
 namespace e2e {
 namespace {
@@ -194,6 +196,110 @@ INSTANTIATE_TEST_SUITE_P(AbovePrimary, MonitorDialogTest,
                          [](const testing::TestParamInfo<DialogCase>& tested) {
                            return tested.param.name;
                          });
+
+struct MonitorEdgeCase {
+  const Layout* layout;
+  EdgeCase edge;
+};
+void PrintTo(const MonitorEdgeCase& c, std::ostream* os) {
+  *os << c.edge.name;
+}
+
+class MonitorEdgeTest : public KeyEdgeFixture,
+                        public testing::WithParamInterface<MonitorEdgeCase> {};
+
+TEST_P(MonitorEdgeTest, TheKeysStopAtTheEdgesOfTheClocksMonitor) {
+  SKIP_UNLESS_THE_DISPLAY_SHOWS(*GetParam().layout);
+  StrokeToTheEdge(GetParam().edge);
+}
+
+const WORD kCtrl = VK_CONTROL;
+std::string EdgeName(const testing::TestParamInfo<MonitorEdgeCase>& tested) {
+  return tested.param.edge.name;
+}
+
+// The second monitor, 1024,0 - 1824,600: its right and bottom edges hold the middle and its top
+// the top; across the seam from and onto the primary, the keys go their whole steps (a window
+// whose larger part lies on a monitor is that monitor's).
+INSTANTIATE_TEST_SUITE_P(
+    RightOfPrimary, MonitorEdgeTest,
+    testing::Values(MonitorEdgeCase{&kRightOfPrimary,
+                                    {"SecondsRightEdge",
+                                     {1630, 100, 350, 135},
+                                     {{VK_RIGHT, {kCtrl}, {1640, 100, 350, 135}},
+                                      {VK_RIGHT, {kCtrl}, {1649, 100, 350, 135}},
+                                      {VK_RIGHT, {kCtrl}, {1649, 100, 350, 135}},
+                                      {VK_LEFT, {}, {1648, 100, 350, 135}}}}},
+                    MonitorEdgeCase{&kRightOfPrimary,
+                                    {"SecondsBottomEdge",
+                                     {1200, 515, 350, 135},
+                                     {{VK_DOWN, {kCtrl}, {1200, 525, 350, 135}},
+                                      {VK_DOWN, {kCtrl}, {1200, 533, 350, 135}},
+                                      {VK_DOWN, {kCtrl}, {1200, 533, 350, 135}},
+                                      {VK_UP, {}, {1200, 532, 350, 135}}}}},
+                    MonitorEdgeCase{&kRightOfPrimary,
+                                    {"SecondsTopEdge",
+                                     {1200, 15, 350, 135},
+                                     {{VK_UP, {kCtrl}, {1200, 5, 350, 135}},
+                                      {VK_UP, {kCtrl}, {1200, 0, 350, 135}},
+                                      {VK_UP, {kCtrl}, {1200, 0, 350, 135}},
+                                      {VK_DOWN, {}, {1200, 1, 350, 135}}}}},
+                    MonitorEdgeCase{&kRightOfPrimary,
+                                    {"AcrossTheSeamBothWays",
+                                     {830, 100, 350, 135},
+                                     {{VK_RIGHT, {kCtrl}, {840, 100, 350, 135}},
+                                      {VK_RIGHT, {kCtrl}, {850, 100, 350, 135}},
+                                      {VK_RIGHT, {kCtrl}, {860, 100, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {850, 100, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {840, 100, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {830, 100, 350, 135}}}}}),
+    EdgeName);
+
+// The second monitor, -800,0 - 0,600: its left edge holds the middle.
+INSTANTIATE_TEST_SUITE_P(
+    LeftOfPrimary, MonitorEdgeTest,
+    testing::Values(MonitorEdgeCase{&kLeftOfPrimary,
+                                    {"SecondsLeftEdge",
+                                     {-960, 100, 350, 135},
+                                     {{VK_LEFT, {kCtrl}, {-970, 100, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {-975, 100, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {-975, 100, 350, 135}},
+                                      {VK_RIGHT, {}, {-974, 100, 350, 135}}}}},
+                    MonitorEdgeCase{&kLeftOfPrimary,
+                                    {"SecondsBottomEdge",
+                                     {-600, 515, 350, 135},
+                                     {{VK_DOWN, {kCtrl}, {-600, 525, 350, 135}},
+                                      {VK_DOWN, {kCtrl}, {-600, 533, 350, 135}},
+                                      {VK_DOWN, {kCtrl}, {-600, 533, 350, 135}},
+                                      {VK_UP, {}, {-600, 532, 350, 135}}}}}),
+    EdgeName);
+
+// The second monitor, 0,-600 - 800,0: its top edge holds the top, its left and right edges the
+// middle.
+INSTANTIATE_TEST_SUITE_P(
+    AbovePrimary, MonitorEdgeTest,
+    testing::Values(MonitorEdgeCase{&kAbovePrimary,
+                                    {"SecondsTopEdge",
+                                     {100, -585, 350, 135},
+                                     {{VK_UP, {kCtrl}, {100, -595, 350, 135}},
+                                      {VK_UP, {kCtrl}, {100, -600, 350, 135}},
+                                      {VK_UP, {kCtrl}, {100, -600, 350, 135}},
+                                      {VK_DOWN, {}, {100, -599, 350, 135}}}}},
+                    MonitorEdgeCase{&kAbovePrimary,
+                                    {"SecondsLeftEdge",
+                                     {-160, -300, 350, 135},
+                                     {{VK_LEFT, {kCtrl}, {-170, -300, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {-175, -300, 350, 135}},
+                                      {VK_LEFT, {kCtrl}, {-175, -300, 350, 135}},
+                                      {VK_RIGHT, {}, {-174, -300, 350, 135}}}}},
+                    MonitorEdgeCase{&kAbovePrimary,
+                                    {"SecondsRightEdge",
+                                     {610, -300, 350, 135},
+                                     {{VK_RIGHT, {kCtrl}, {620, -300, 350, 135}},
+                                      {VK_RIGHT, {kCtrl}, {625, -300, 350, 135}},
+                                      {VK_RIGHT, {kCtrl}, {625, -300, 350, 135}},
+                                      {VK_LEFT, {}, {624, -300, 350, 135}}}}}),
+    EdgeName);
 
 using MonitorMoveTest = ZelvaneTest;
 
