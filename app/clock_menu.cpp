@@ -17,8 +17,21 @@
 namespace {
 // "Zelvane", which opens the About box, is the popup menu's default item.
 constexpr UINT kAboutPosition = 0;
-// The submenu "&Opacity", after the four items of the desktop.
-constexpr int kOpacityPosition = 9;
+// GetMenuState's answer for a command that the menu does not hold.
+constexpr UINT kNoSuchItem = 0xFFFFFFFF;
+
+// The submenu of popup that holds command, found by the command rather than by its place, so
+// an item added before it moves nothing; none when no submenu holds it.
+HMENU SubmenuHolding(HMENU popup, UINT command) {
+  const int count = GetMenuItemCount(popup);
+  for (int position = 0; position < count; ++position) {
+    HMENU submenu = GetSubMenu(popup, position);
+    if (submenu != nullptr && GetMenuState(submenu, command, MF_BYCOMMAND) != kNoSuchItem) {
+      return submenu;
+    }
+  }
+  return nullptr;
+}
 
 UINT CheckFor(std::uint16_t flag) {
   return flag != 0 ? MF_CHECKED : MF_UNCHECKED;
@@ -87,7 +100,7 @@ void MarkPopupMenu(HMENU popup) {
   CheckMenuItem(popup, IDM_TRAYICON, MF_BYCOMMAND | CheckFor(Settings.TrayIcon));
   CheckMenuItem(popup, IDM_STARTWITHWINDOWS, MF_BYCOMMAND | CheckFor(StartsWithWindows()));
   // An opacity between the steps, from a hand-edited store, checks none of them.
-  HMENU opacity = GetSubMenu(popup, kOpacityPosition);
+  HMENU opacity = SubmenuHolding(popup, IDM_OPACITY_100);
   const auto item = ItemOfOpacity(Settings.Opacity);
   if (opacity != nullptr && item) {
     CheckMenuRadioItem(opacity, IDM_OPACITY_100, IDM_OPACITY_40, IDM_OPACITY_100 + *item,

@@ -39,6 +39,9 @@ struct ClockSettings {
   std::uint16_t ClickThrough = 0;
   std::uint32_t Opacity = 100;
   std::uint16_t TrayIcon = 1;
+
+  // Field by field, FontName over all its bytes.
+  bool operator==(const ClockSettings&) const = default;
 };
 
 // Switches an on/off setting (0 or 1) by exclusive-or with 1, the one way each is switched.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -10,21 +13,31 @@ constexpr std::uint32_t kSizeMask = 0xFFFF;
 constexpr std::uint32_t kTimeFormatMask = 7;
 constexpr std::int32_t kFontSizeModulus = 33;  // keeps FontSize within -32..32
 
-std::uint16_t Flag(std::uint32_t stored) {
-  return static_cast<std::uint16_t>(stored & kFlagMask);
+// --- The load rules: the field that a stored number gives, in the field's own type.
+
+std::uint32_t AsIs(std::uint32_t stored) {
+  return stored;
 }
 
 // Registry numbers are unsigned; the signed fields take the same 32 bits.
 std::int32_t AsSigned(std::uint32_t stored) {
   return static_cast<std::int32_t>(stored);
 }
-std::uint32_t AsStored(std::int32_t field) {
-  return static_cast<std::uint32_t>(field);
+
+std::int32_t LowSixteenBits(std::uint32_t stored) {
+  return AsSigned(stored & kSizeMask);
 }
 
-// 16-bit fields are stored zero-extended: a FontSize of -5 goes out as 65531.
-std::uint32_t AsStored(std::int16_t field) {
-  return static_cast<std::uint16_t>(field);
+// The on/off settings of 16 bits and the two 32-bit choices of one bit (Language, BASE).
+std::uint16_t Flag(std::uint32_t stored) {
+  return static_cast<std::uint16_t>(stored & kFlagMask);
+}
+std::uint32_t LowBit(std::uint32_t stored) {
+  return stored & kFlagMask;
+}
+
+std::uint32_t TimeFormatFromStore(std::uint32_t stored) {
+  return stored & kTimeFormatMask;
 }
 
 // The remainder of the stored 32-bit number, taken as signed, by 33: it truncates toward zero
@@ -42,6 +55,90 @@ std::uint16_t OnlyOne(std::uint32_t stored) {
 std::uint16_t AllButZero(std::uint32_t stored) {
   return stored != 0 ? 1 : 0;
 }
+
+// --- The stored form of a field.
+
+constexpr std::uint32_t AsStored(std::uint32_t field) {
+  return field;
+}
+constexpr std::uint32_t AsStored(std::int32_t field) {
+  return static_cast<std::uint32_t>(field);
+}
+constexpr std::uint32_t AsStored(std::uint16_t field) {
+  return field;
+}
+// 16-bit fields are stored zero-extended: a FontSize of -5 goes out as 65531.
+constexpr std::uint32_t AsStored(std::int16_t field) {
+  return static_cast<std::uint16_t>(field);
+}
+
+// The start time is one 64-bit field stored as two numbers. Any pair of halves is some 64-bit
+// tick; the conversion back to signed is modular, never undefined.
+constexpr std::uint64_t kLowHalf = 0xFFFF'FFFF;
+constexpr unsigned kHalfBits = 32;
+std::uint32_t StartLow(const ClockSettings& settings) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(settings.StartTime) & kLowHalf);
+}
+std::uint32_t StartHigh(const ClockSettings& settings) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(settings.StartTime) >> kHalfBits);
+}
+void LoadStartLow(std::uint32_t stored, ClockSettings& settings) {
+  const auto start = static_cast<std::uint64_t>(settings.StartTime);
+  settings.StartTime = static_cast<ClockTicks>((start & ~kLowHalf) | stored);
+}
+void LoadStartHigh(std::uint32_t stored, ClockSettings& settings) {
+  const auto start = static_cast<std::uint64_t>(settings.StartTime);
+  settings.StartTime =
+      static_cast<ClockTicks>((start & kLowHalf) | std::uint64_t{stored} << kHalfBits);
+}
+
+// A number value of one field: the field as stored, and the field its rule makes of a number.
+template <auto Field, auto Rule>
+constexpr StoredValueRow Number(const char* name) {
+  using FieldType = std::remove_cvref_t<decltype(std::declval<ClockSettings&>().*Field)>;
+  static_assert(std::is_same_v<decltype(Rule(std::uint32_t{})), FieldType>,
+                "a load rule gives its field's own type");
+  return {name, StoredKind::Number,
+          [](const ClockSettings& settings) { return AsStored(settings.*Field); },
+          [](std::uint32_t stored, ClockSettings& settings) { settings.*Field = Rule(stored); }};
+}
+
+// The persisted format: the names, the order and the rules. A new value goes at the end (the
+// seeds of the fuzz target read the values by their place), and its default is that of its
+// field in ClockSettings.
+constexpr StoredValueRow kStoredValues[] = {
+    Number<&ClockSettings::XPosi, AsSigned>("XPosi"),
+    Number<&ClockSettings::YPosi, AsSigned>("YPosi"),
+    Number<&ClockSettings::XSize, LowSixteenBits>("XSize"),
+    Number<&ClockSettings::YSize, LowSixteenBits>("YSize"),
+    Number<&ClockSettings::FontColor0, AsIs>("FontColor0"),
+    Number<&ClockSettings::FontColor1, AsIs>("FontColor1"),
+    Number<&ClockSettings::BackColor, AsIs>("BackColor"),
+    Number<&ClockSettings::Italic, Flag>("Italic"),
+    Number<&ClockSettings::Underline, Flag>("Underline"),
+    Number<&ClockSettings::Bold, Flag>("Bold"),
+    {"FontName", StoredKind::Text, nullptr, nullptr, &ClockSettings::FontName},
+    Number<&ClockSettings::FontSize, FontSizeFromStore>("FontSize"),
+    Number<&ClockSettings::TopWindow, Flag>("TopWindow"),
+    Number<&ClockSettings::NonTitle, Flag>("NonTitle"),
+    Number<&ClockSettings::TimeFormat, TimeFormatFromStore>("TimeFormat"),
+    Number<&ClockSettings::Language, LowBit>("Language"),
+    Number<&ClockSettings::Speed, AsSigned>("Speed"),
+    Number<&ClockSettings::BASE, LowBit>("BASE"),
+    {"StartTime", StoredKind::Number, StartLow, LoadStartLow},
+    {"StartTime2", StoredKind::Number, StartHigh, LoadStartHigh},
+    Number<&ClockSettings::SeeThrough, OnlyOne>("SeeThrough"),
+    Number<&ClockSettings::ClickThrough, OnlyOne>("ClickThrough"),
+    Number<&ClockSettings::Opacity, OpacityFromStore>("Opacity"),
+    Number<&ClockSettings::TrayIcon, AllButZero>("TrayIcon"),
+};
+
+// Each row can be read and written: a number with both ways, a text with its field.
+constexpr bool Complete(const StoredValueRow& value) {
+  return value.Kind == StoredKind::Number ? value.Stored != nullptr && value.Load != nullptr
+                                          : value.Text != nullptr;
+}
+static_assert(std::all_of(std::begin(kStoredValues), std::end(kStoredValues), Complete));
 
 // Bytes before the first zero, or all of them when there is none.
 std::size_t TextLength(const char* text, std::size_t size) {
@@ -90,70 +187,32 @@ void EmptySettingsStore::ReadText(const char*, std::string_view defaultText,
   ReadStringRule({}, defaultText, destination);
 }
 
+std::span<const StoredValueRow> StoredValues() {
+  return kStoredValues;
+}
+
 void LoadFields(SettingsReader& reader, ClockTicks now, ClockSettings& settings) {
   const ClockSettings defaults{};
   settings = defaults;
-  auto read = [&reader](const char* name, std::uint32_t defaultValue) {
-    return reader.ReadNumber(name, defaultValue);
-  };
-  settings.XPosi = AsSigned(read("XPosi", AsStored(defaults.XPosi)));
-  settings.YPosi = AsSigned(read("YPosi", AsStored(defaults.YPosi)));
-  settings.XSize = AsSigned(read("XSize", AsStored(defaults.XSize)) & kSizeMask);
-  settings.YSize = AsSigned(read("YSize", AsStored(defaults.YSize)) & kSizeMask);
-  settings.FontColor0 = read("FontColor0", defaults.FontColor0);
-  settings.FontColor1 = read("FontColor1", defaults.FontColor1);
-  settings.BackColor = read("BackColor", defaults.BackColor);
-  settings.Italic = Flag(read("Italic", defaults.Italic));
-  settings.Underline = Flag(read("Underline", defaults.Underline));
-  settings.Bold = Flag(read("Bold", defaults.Bold));
-  reader.ReadText("FontName", defaults.FontName, settings.FontName);
-  settings.FontSize = FontSizeFromStore(read("FontSize", AsStored(defaults.FontSize)));
-  settings.TopWindow = Flag(read("TopWindow", defaults.TopWindow));
-  settings.NonTitle = Flag(read("NonTitle", defaults.NonTitle));
-  settings.TimeFormat = read("TimeFormat", defaults.TimeFormat) & kTimeFormatMask;
-  settings.Language = read("Language", defaults.Language) & kFlagMask;
-  settings.Speed = AsSigned(read("Speed", AsStored(defaults.Speed)));
-  settings.BASE = read("BASE", defaults.BASE) & kFlagMask;
-
-  const auto defaultStart = static_cast<std::uint64_t>(defaults.StartTime);
-  const std::uint32_t low = read("StartTime", static_cast<std::uint32_t>(defaultStart));
-  const std::uint32_t high = read("StartTime2", static_cast<std::uint32_t>(defaultStart >> 32));
-  // Any pair of halves is some 64-bit tick; the conversion to signed is modular, never UB.
-  settings.StartTime = static_cast<ClockTicks>(std::uint64_t{high} << 32 | low);
-  if (low == 0 && high == 0) settings.StartTime = now;
-
-  settings.SeeThrough = OnlyOne(read("SeeThrough", defaults.SeeThrough));
-  settings.ClickThrough = OnlyOne(read("ClickThrough", defaults.ClickThrough));
-  settings.Opacity = OpacityFromStore(read("Opacity", defaults.Opacity));
-  settings.TrayIcon = AllButZero(read("TrayIcon", defaults.TrayIcon));
+  for (const StoredValueRow& value : kStoredValues) {
+    if (value.Kind == StoredKind::Text) {
+      reader.ReadText(value.Name, defaults.*value.Text, settings.*value.Text);
+    } else {
+      value.Load(reader.ReadNumber(value.Name, value.Stored(defaults)), settings);
+    }
+  }
+  // Both halves read as 0, stored so or missing.
+  if (settings.StartTime == 0) settings.StartTime = now;
 }
 
 void StoreFields(const ClockSettings& settings, SettingsWriter& writer) {
-  writer.WriteNumber("XPosi", AsStored(settings.XPosi));
-  writer.WriteNumber("YPosi", AsStored(settings.YPosi));
-  writer.WriteNumber("XSize", AsStored(settings.XSize));
-  writer.WriteNumber("YSize", AsStored(settings.YSize));
-  writer.WriteNumber("FontColor0", settings.FontColor0);
-  writer.WriteNumber("FontColor1", settings.FontColor1);
-  writer.WriteNumber("BackColor", settings.BackColor);
-  writer.WriteNumber("Italic", settings.Italic);
-  writer.WriteNumber("Underline", settings.Underline);
-  writer.WriteNumber("Bold", settings.Bold);
-  // Bounded by the field, in case a change left the name without its terminating zero.
-  writer.WriteText("FontName", std::string_view(settings.FontName,
-                                                TextLength(settings.FontName, kFontNameSize)));
-  writer.WriteNumber("FontSize", AsStored(settings.FontSize));
-  writer.WriteNumber("TopWindow", settings.TopWindow);
-  writer.WriteNumber("NonTitle", settings.NonTitle);
-  writer.WriteNumber("TimeFormat", settings.TimeFormat);
-  writer.WriteNumber("Language", settings.Language);
-  writer.WriteNumber("Speed", AsStored(settings.Speed));
-  writer.WriteNumber("BASE", settings.BASE);
-  const auto start = static_cast<std::uint64_t>(settings.StartTime);
-  writer.WriteNumber("StartTime", static_cast<std::uint32_t>(start));
-  writer.WriteNumber("StartTime2", static_cast<std::uint32_t>(start >> 32));
-  writer.WriteNumber("SeeThrough", settings.SeeThrough);
-  writer.WriteNumber("ClickThrough", settings.ClickThrough);
-  writer.WriteNumber("Opacity", settings.Opacity);
-  writer.WriteNumber("TrayIcon", settings.TrayIcon);
+  for (const StoredValueRow& value : kStoredValues) {
+    if (value.Kind == StoredKind::Text) {
+      // Bounded by the field, in case a change left the name without its terminating zero.
+      const char* text = settings.*value.Text;
+      writer.WriteText(value.Name, std::string_view(text, TextLength(text, kFontNameSize)));
+    } else {
+      writer.WriteNumber(value.Name, value.Stored(settings));
+    }
+  }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// How the twenty-four stored values become the fields of ClockSettings and back, apart from the
-// registry itself. Every stored value is outside input: whatever bytes come back, of whatever
-// type or size, yield a field within the rules below and never more than the field holds.
+// How the stored values become the fields of ClockSettings and back, apart from the registry
+// itself. Every stored value is outside input: whatever bytes come back, of whatever type or
+// size, yield a field within the rules below and never more than the field holds.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -67,6 +67,24 @@ class SettingsWriter {
 
 // The opacity that a stored number gives: the percent as a signed number, held within 40..100.
 std::uint32_t OpacityFromStore(std::uint32_t stored);
+
+// One stored value: its name in the key, and how its field goes out and comes back. A number is
+// read with the stored form of the field's default (ClockSettings{}) as its default.
+enum class StoredKind { Number, Text };
+struct StoredValueRow {
+  const char* Name;
+  StoredKind Kind;
+  // A number: the field as it is stored (16-bit fields zero-extended), and the field that a
+  // stored number gives by the value's load rule.
+  std::uint32_t (*Stored)(const ClockSettings& settings) = nullptr;
+  void (*Load)(std::uint32_t stored, ClockSettings& settings) = nullptr;
+  // A text: the field it fills, cut to fit and ended by a zero.
+  char (ClockSettings::*Text)[kFontNameSize] = nullptr;
+};
+
+// Every stored value, in the order in which they are read and written; the start time is two
+// of them, its low half StartTime and its high half StartTime2.
+std::span<const StoredValueRow> StoredValues();
 
 // Fills every field from the reader, each with its default and its load rule. When both
 // start-time halves read as 0 the start time becomes now.

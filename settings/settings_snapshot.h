@@ -1,8 +1,7 @@
 #pragma once
-// What the settings dialog can put back: the record as it was when the dialog opened. Only
-// the fields that a page changes are ever restored from it; the clock window's place, size and
-// menu toggles keep their current values, since no page changes them and the window cannot be
-// moved or reach its menu while the dialog is open.
+// What the settings dialog can put back: the record as it was when the dialog opened. All of it
+// is restored but six fields: the clock window's place, size and two mode toggles keep their
+// current values, since no page changes them.
 #include "settings/clock_settings.h"
 
 struct SettingsSnapshot {
@@ -11,6 +10,6 @@ struct SettingsSnapshot {
 
 SettingsSnapshot TakeSnapshot(const ClockSettings& settings);
 
-// Writes back Speed, BASE, the start time, the three colours, the font (its name as the whole
-// field) and the display format and language.
+// Writes back the whole record (the face name as its whole field) except XPosi, YPosi, XSize,
+// YSize, TopWindow and NonTitle, which keep their live values.
 void RestoreSnapshot(const SettingsSnapshot& snapshot, ClockSettings& settings);

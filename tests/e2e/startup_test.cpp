@@ -1,7 +1,10 @@
 // Start-up: the first run, the stored place pulled back onto the screen, one copy at a time.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
+#include "settings/load_rules.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -73,7 +76,19 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultWindowAndSavesEveryValueOnExit) {
       {L"TrayIcon", 1},
   };
   const StoreContents stored = store::ReadAll();
-  EXPECT_EQ(stored.size(), 24u) << "exactly the twenty-four values of the store";
+  EXPECT_EQ(stored.size(), StoredValues().size()) << "exactly the values of the store";
+  // Each number's default is stated above (the face name and the start time follow): a value
+  // added to the store comes with its own.
+  for (const StoredValueRow& value : StoredValues()) {
+    const std::string name = value.Name;
+    if (value.Kind == StoredKind::Text || name == "StartTime" || name == "StartTime2") continue;
+    EXPECT_TRUE(std::any_of(std::begin(numbers), std::end(numbers),
+                            [&name](const Expected& number) {
+                              return std::wstring(number.name) ==
+                                     std::wstring(name.begin(), name.end());
+                            }))
+        << "no default stated for " << name;
+  }
   for (const Expected& number : numbers) {
     SCOPED_TRACE(testing::Message()
                  << "value " << testing::PrintToString(std::wstring(number.name)));

@@ -1,4 +1,5 @@
 // Whatever the store holds, the clock opens, keeps running and ends normally.
+#include "settings/load_rules.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -38,7 +39,7 @@ TEST_P(StoredValuesTest, ClockOpensTicksAndExitsNormally) {
 
   EXPECT_TRUE(app_.Running());
   EXPECT_EQ(ExitThroughMenu(), 0u);
-  EXPECT_EQ(store::ReadAll().size(), 24u) << "the settings are saved at exit";
+  EXPECT_EQ(store::ReadAll().size(), StoredValues().size()) << "the settings are saved at exit";
 }
 
 const std::wstring kName31(31, L'Q');

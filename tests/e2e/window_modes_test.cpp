@@ -1,6 +1,7 @@
 // The window's two modes, the menu's "E&xit" and the system's notices about the session and time.
 #include "clock/placement.h"
 #include "resources/resource_ids.h"
+#include "settings/load_rules.h"
 #include "tests/e2e/fixture.h"
 
 namespace e2e {
@@ -124,7 +125,7 @@ TEST_F(WindowTest, QueryEndSessionSavesAndTheClockRunsOn) {
   ASSERT_NE(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer),
             0);
   EXPECT_NE(answer, 0u) << "the session may end";
-  EXPECT_EQ(store::ReadAll().size(), 24u);
+  EXPECT_EQ(store::ReadAll().size(), StoredValues().size());
   EXPECT_EQ(store::Dword(L"Speed"), 12345678u);
   EXPECT_EQ(store::Dword(L"TopWindow"), 1u) << "the live modes are what is saved";
 

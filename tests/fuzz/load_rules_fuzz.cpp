@@ -1,17 +1,19 @@
-// libFuzzer target: LoadFields over a store of twenty-four values made from arbitrary bytes. Every
-// loaded field must equal what the load rules, stated apart in load_rules_reference.h, give
-// for those bytes, and lie within its rule's range; the sanitizers catch any read beyond a
+// libFuzzer target: LoadFields over a store of every stored value made from arbitrary bytes.
+// Every loaded field must equal what the load rules, stated apart in load_rules_reference.h,
+// give for those bytes, and lie within its rule's range; the sanitizers catch any read beyond a
 // value and any undefined arithmetic on the way.
 //
 // The input, read front to back (an input that ends early leaves the rest missing):
 //   8 bytes        now, little-endian, the moment that an absent start time becomes
-//   per value, in the order of the store (XPosi ... StartTime2, SeeThrough ...
-//                  TrayIcon):
+//   per value, in the order of the store (StoredValues(): XPosi ... TrayIcon, then any value
+//                  added since):
 //     1 byte       h: bit 0 set = present, bit 1 = stored as a text rather than a number (the
 //                  rules look at no type), bits 2..7 the size of a number value (0..63)
 //     2 bytes      FontName only, when present: its size, little-endian (0..65535)
 //     size bytes   the value's content; fewer when the input ends first
-#include <array>
+// The values are read by their place, so the seeds in corpus/ hold for a value added at the end
+// of the store (they end before it, and leave it missing); one added anywhere else shifts every
+// seed's later values onto other names.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,11 +31,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 24> kValueNames = {
-    "XPosi",     "YPosi",      "XSize",      "YSize",        "FontColor0", "FontColor1",
-    "BackColor", "Italic",     "Underline",  "Bold",         "FontName",   "FontSize",
-    "TopWindow", "NonTitle",   "TimeFormat", "Language",     "Speed",      "BASE",
-    "StartTime", "StartTime2", "SeeThrough", "ClickThrough", "Opacity",    "TrayIcon"};
+const std::span<const StoredValueRow> kValues = StoredValues();
 
 enum class StoredType { Number, Text };
 
@@ -66,7 +64,7 @@ class Input {
 
 struct DecodedStore {
   ClockTicks Now = 0;
-  std::array<Value, kValueNames.size()> Values;
+  std::vector<Value> Values = std::vector<Value>(kValues.size());
 };
 
 DecodedStore Decode(const std::uint8_t* data, std::size_t size) {
@@ -75,14 +73,14 @@ DecodedStore Decode(const std::uint8_t* data, std::size_t size) {
   std::uint64_t now = 0;
   for (int i = 0; i < 8; ++i) now |= std::uint64_t{input.Byte()} << (8 * i);
   std::memcpy(&store.Now, &now, sizeof now);
-  for (std::size_t i = 0; i < kValueNames.size() && input.Left() > 0; ++i) {
+  for (std::size_t i = 0; i < kValues.size() && input.Left() > 0; ++i) {
     const std::uint8_t header = input.Byte();
     Value& value = store.Values[i];
     value.Present = (header & 1) != 0;
     if (!value.Present) continue;
     value.Type = (header & 2) != 0 ? StoredType::Text : StoredType::Number;
     std::size_t wanted = header >> 2;
-    if (std::string_view(kValueNames[i]) == "FontName") {
+    if (kValues[i].Kind == StoredKind::Text) {
       wanted = input.Byte();
       wanted |= std::size_t{input.Byte()} << 8;
     }
@@ -101,7 +99,7 @@ DecodedStore Decode(const std::uint8_t* data, std::size_t size) {
 }
 
 // The store as LoadFields sees it, through the same rules as the registry store; it also
-// checks that the twenty-four values are asked for once each, in their order.
+// checks that the values are asked for once each, in their order.
 class FuzzedStore final : public SettingsReader {
  public:
   explicit FuzzedStore(const DecodedStore& store) : store_(store) {}
@@ -113,11 +111,11 @@ class FuzzedStore final : public SettingsReader {
                 std::span<char> destination) override {
     ReadStringRule(Query(name), defaultText, destination);
   }
-  bool AskedForAll() const { return next_ == kValueNames.size(); }
+  bool AskedForAll() const { return next_ == kValues.size(); }
 
  private:
   StoredBytes Query(const char* name) {
-    if (next_ >= kValueNames.size() || std::strcmp(name, kValueNames[next_]) != 0) {
+    if (next_ >= kValues.size() || std::strcmp(name, kValues[next_].Name) != 0) {
       Fail("asked out of order for", {name});
     }
     const Value& value = store_.Values[next_++];
@@ -145,8 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!outOfRange.empty()) Fail("fields outside their rule's range", outOfRange);
 
   const auto lookup = [&store](const char* name) -> reference::Stored {
-    for (std::size_t i = 0; i < kValueNames.size(); ++i) {
-      if (std::strcmp(name, kValueNames[i]) == 0 && store.Values[i].Present) {
+    for (std::size_t i = 0; i < kValues.size(); ++i) {
+      if (std::strcmp(name, kValues[i].Name) == 0 && store.Values[i].Present) {
         return store.Values[i].View();
       }
     }

@@ -105,7 +105,8 @@ ClockSettings ExpectedLoad(Lookup lookup, ClockTicks now) {
   return s;
 }
 
-// The names of the fields in which two records differ; FontName over all its 32 bytes.
+// The names of the fields in which two records differ; FontName over all its 32 bytes. A field
+// that this list does not name yet still shows, through the record's own comparison.
 inline std::vector<std::string> DifferingFields(const ClockSettings& a, const ClockSettings& b) {
   std::vector<std::string> names;
   const auto check = [&names](bool same, const char* name) {
@@ -134,6 +135,7 @@ inline std::vector<std::string> DifferingFields(const ClockSettings& a, const Cl
   check(a.ClickThrough == b.ClickThrough, "ClickThrough");
   check(a.Opacity == b.Opacity, "Opacity");
   check(a.TrayIcon == b.TrayIcon, "TrayIcon");
+  if (names.empty()) check(a == b, "a field that DifferingFields does not name");
   return names;
 }
 

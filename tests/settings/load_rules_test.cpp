@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -17,12 +19,13 @@ namespace {
 
 constexpr ClockTicks kNow = 125'911'584'000'000;  // any moment; the rules must pass it through
 
-// The twenty-four values, in the order they are read and written.
-const std::vector<std::string> kValueNames = {
-    "XPosi",     "YPosi",      "XSize",      "YSize",        "FontColor0", "FontColor1",
-    "BackColor", "Italic",     "Underline",  "Bold",         "FontName",   "FontSize",
-    "TopWindow", "NonTitle",   "TimeFormat", "Language",     "Speed",      "BASE",
-    "StartTime", "StartTime2", "SeeThrough", "ClickThrough", "Opacity",    "TrayIcon"};
+// The stored values, in the order they are read and written.
+std::vector<std::string> ValueNames() {
+  std::vector<std::string> names;
+  for (const StoredValueRow& value : StoredValues()) names.push_back(value.Name);
+  return names;
+}
+const std::vector<std::string> kValueNames = ValueNames();
 
 ClockSettings Loaded(MemoryStore& store, ClockTicks now = kNow) {
   ClockSettings settings = Junk();
@@ -162,7 +165,7 @@ TEST(LoadFields, WithoutTheKeyEveryFieldTakesItsDefaultAndTheStartIsNow) {
   ExpectSameSettings(settings, Loaded(store));
 }
 
-TEST(LoadFields, ReadsTheTwentyFourValuesInOrder) {
+TEST(LoadFields, ReadsEveryValueOnceInOrder) {
   MemoryStore store;
   Loaded(store);
   EXPECT_EQ(kValueNames, store.ReadOrder);
@@ -243,6 +246,15 @@ TEST(LoadFields, AppliesEachValuesRule) {
     store.PutDword(c.Name, c.Stored);
     const ClockSettings settings = Loaded(store);
     EXPECT_EQ(c.Expected, NumberField(settings, c.Name)) << c.Name << " stored as " << c.Stored;
+  }
+  // Every number of one field has its cases here (the start time's halves have a test of
+  // their own), so a value added to the store comes with its rule's.
+  for (const StoredValueRow& value : StoredValues()) {
+    const std::string name = value.Name;
+    if (value.Kind == StoredKind::Text || name == "StartTime" || name == "StartTime2") continue;
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&name](const FieldCase& c) { return c.Name == name; }))
+        << "no case of " << name;
   }
 }
 
@@ -340,13 +352,24 @@ TEST(LoadFields, AnyStoredBytesGiveFieldsByTheirRules) {
 
 // --- StoreFields ---------------------------------------------------------------------------
 
-TEST(StoreFields, WritesTheTwentyFourValuesAsStored) {
+TEST(StoreFields, WritesEveryValueAsStored) {
   MemoryStore store;
   StoreFields(FullRecord(), store);
   EXPECT_EQ(kValueNames, store.WriteOrder);
+  // The expected numbers name every value but the face name, in the store's order, so the
+  // value names and their order are stated here apart from the program's own list.
+  std::vector<std::string> listed;
+  for (const StoredNumber& number : kFullRecordNumbers) listed.push_back(number.Name);
+  listed.insert(std::find(listed.begin(), listed.end(), "Bold") + 1, "FontName");
+  EXPECT_EQ(listed, store.WriteOrder);
+
+  MemoryStore defaults;
+  StoreFields(ClockSettings{}, defaults);
   for (const StoredNumber& number : kFullRecordNumbers) {
     EXPECT_EQ((StoredValue{StoredType::Dword, DwordBytes(number.Value)}), store.Values[number.Name])
         << number.Name;
+    EXPECT_NE(defaults.Values[number.Name], store.Values[number.Name])
+        << "FullRecord() leaves " << number.Name << " at its default, so no test sees it saved";
   }
   // No terminating zero.
   EXPECT_EQ((StoredValue{StoredType::String, TextBytes(kFullRecordFontName)}),

@@ -4,6 +4,7 @@
 // would hold them), read through the same rules as the registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -33,18 +34,11 @@ inline Bytes TextBytes(const std::string& text) {
   return Bytes(text.begin(), text.end());
 }
 
-// A record with no field at its default, so a field the load forgets shows.
+// A record with no field at its default, so a field the load forgets shows: every byte 0xA5,
+// whatever fields the record has (its face name then has no terminating zero).
 inline ClockSettings Junk() {
   ClockSettings s;
-  s.XPosi = s.YPosi = s.XSize = s.YSize = -7;
-  s.FontColor0 = s.FontColor1 = s.BackColor = s.TimeFormat = s.Language = s.BASE = 0xA5A5A5A5;
-  s.Italic = s.Underline = s.Bold = s.TopWindow = s.NonTitle = 0xA5A5;
-  std::memset(s.FontName, 'J', kFontNameSize);
-  s.FontSize = -7;
-  s.Speed = -7;
-  s.StartTime = -7;
-  s.SeeThrough = s.ClickThrough = s.TrayIcon = 0xA5A5;
-  s.Opacity = 0xA5A5A5A5;
+  std::memset(static_cast<void*>(&s), 0xA5, sizeof s);
   return s;
 }
 
@@ -82,8 +76,9 @@ inline ClockSettings FullRecord() {
   return s;
 }
 
-// The twenty-three numbers that saving FullRecord() stores, in the order of the store; FontName,
-// between Bold and FontSize, is its text without a terminating zero.
+// The numbers that saving FullRecord() stores, each value by its name in the order of the store;
+// FontName, between Bold and FontSize, is its text without a terminating zero. A stored value
+// left out of this list, or out of its place, fails the test of the store.
 struct StoredNumber {
   const char* Name;
   std::uint32_t Value;
@@ -113,30 +108,25 @@ inline constexpr StoredNumber kFullRecordNumbers[] = {
     {"Opacity", 60},
     {"TrayIcon", 0},
 };
+// The record with nothing of its face name after the zero that ends it.
+inline ClockSettings WithFaceNameAlone(ClockSettings s) {
+  std::fill(std::find(s.FontName, s.FontName + kFontNameSize, '\0'), s.FontName + kFontNameSize,
+            '\0');
+  return s;
+}
+
+// Every field, by the whole record's own comparison (so also a field added later), and each
+// stored value named when it differs; FontName as the text it holds.
 inline void ExpectSameSettings(const ClockSettings& expected, const ClockSettings& actual) {
-  EXPECT_EQ(expected.XPosi, actual.XPosi);
-  EXPECT_EQ(expected.YPosi, actual.YPosi);
-  EXPECT_EQ(expected.XSize, actual.XSize);
-  EXPECT_EQ(expected.YSize, actual.YSize);
-  EXPECT_EQ(expected.FontColor0, actual.FontColor0);
-  EXPECT_EQ(expected.FontColor1, actual.FontColor1);
-  EXPECT_EQ(expected.BackColor, actual.BackColor);
-  EXPECT_EQ(expected.Italic, actual.Italic);
-  EXPECT_EQ(expected.Underline, actual.Underline);
-  EXPECT_EQ(expected.Bold, actual.Bold);
-  EXPECT_STREQ(expected.FontName, actual.FontName);
-  EXPECT_EQ(expected.FontSize, actual.FontSize);
-  EXPECT_EQ(expected.TopWindow, actual.TopWindow);
-  EXPECT_EQ(expected.NonTitle, actual.NonTitle);
-  EXPECT_EQ(expected.TimeFormat, actual.TimeFormat);
-  EXPECT_EQ(expected.Language, actual.Language);
-  EXPECT_EQ(expected.Speed, actual.Speed);
-  EXPECT_EQ(expected.BASE, actual.BASE);
-  EXPECT_EQ(expected.StartTime, actual.StartTime);
-  EXPECT_EQ(expected.SeeThrough, actual.SeeThrough);
-  EXPECT_EQ(expected.ClickThrough, actual.ClickThrough);
-  EXPECT_EQ(expected.Opacity, actual.Opacity);
-  EXPECT_EQ(expected.TrayIcon, actual.TrayIcon);
+  for (const StoredValueRow& value : StoredValues()) {
+    if (value.Kind == StoredKind::Text) {
+      EXPECT_STREQ(expected.*value.Text, actual.*value.Text) << value.Name;
+    } else {
+      EXPECT_EQ(value.Stored(expected), value.Stored(actual)) << value.Name;
+    }
+  }
+  EXPECT_TRUE(WithFaceNameAlone(expected) == WithFaceNameAlone(actual))
+      << "the records differ in a field that no stored value names";
 }
 
 // The number field that holds the value of this name (FontName and the two start-time halves

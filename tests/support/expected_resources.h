@@ -66,7 +66,12 @@ inline constexpr MenuItem kPopMenuItems[] = {
     {154, "&Click Through"},  {155, "Tray &Icon"}, {156, "St&art with Windows"},
     {kSubmenuId, "&Opacity"}, {0, nullptr},        {102, "E&xit"},
 };
-inline constexpr int kOpacityPosition = 9;
+// Where the submenu "&Opacity" stands, as the list above puts it.
+inline constexpr int kOpacityPosition = [] {
+  int position = 0;
+  while (kPopMenuItems[position].Id != kSubmenuId) ++position;
+  return position;
+}();
 inline constexpr MenuItem kOpacityMenuItems[] = {
     {160, "&100%"}, {161, "&90%"}, {162, "&80%"}, {163, "&70%"},
     {164, "&60%"},  {165, "&50%"}, {166, "&40%"},
