@@ -404,6 +404,7 @@ const Look kLooks[] = {
     {"see-through", {{L"SeeThrough", 1}}},
     {"opacity 70 %", {{L"Opacity", 70}}},
     {"see-through at 70 %", {{L"SeeThrough", 1}, {L"Opacity", 70}}},
+    {"see-through, outlined", {{L"SeeThrough", 1}, {L"Outline", 1}}},
 };
 
 struct RunningFigures {
