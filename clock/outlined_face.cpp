@@ -12,7 +12,22 @@ constexpr COLORREF kMaskInk = RGB(255, 255, 255);  // a set bit in a monochrome 
 // widths below leaves an int.
 constexpr int kWidestRing = 4096;
 
-enum class BitmapKind { Monochrome, LikeTarget };
+enum class BitmapKind { Monochrome, Colour };
+
+// A colour bitmap of 32 bits a pixel in memory, whatever the target is: Wine draws into one
+// compatible with a window's device context at a fraction of the speed (a tick of an outlined
+// line took 0.6 ms instead of 0.2).
+HBITMAP ColourBitmap(HDC target, SIZE size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  return CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
 
 // A memory device context with a bitmap of its own selected; both released in turn.
 class MemoryBitmap {
@@ -20,7 +35,7 @@ class MemoryBitmap {
   MemoryBitmap(HDC target, SIZE size, BitmapKind kind)
       : dc_(CreateCompatibleDC(target)),
         bitmap_(kind == BitmapKind::Monochrome ? CreateBitmap(size.cx, size.cy, 1, 1, nullptr)
-                                               : CreateCompatibleBitmap(target, size.cx, size.cy)),
+                                               : ColourBitmap(target, size)),
         selected_(dc_.Get(), bitmap_.Get()) {}
   bool Valid() const { return dc_.Get() != nullptr && bitmap_.Get() != nullptr; }
   HDC Dc() const { return dc_.Get(); }
@@ -78,7 +93,7 @@ bool DrawRingedTexts(HDC dc, const RECT& shown, const RingLook& look, const Face
 
   const MemoryBitmap mask(dc, size, BitmapKind::Monochrome);
   const MemoryBitmap spare(dc, size, BitmapKind::Monochrome);
-  const MemoryBitmap face(dc, size, BitmapKind::LikeTarget);
+  const MemoryBitmap face(dc, size, BitmapKind::Colour);
   if (!mask.Valid() || !spare.Valid() || !face.Valid()) return false;
   // The clock font, or whatever font dc uses when that could not be made.
   HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
