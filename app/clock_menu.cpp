@@ -54,6 +54,12 @@ void ToggleSeeThrough(HWND window) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
+// The outline is drawn only while see-through; the face is drawn again either way.
+void ToggleOutline(HWND window) {
+  Toggle(Settings.Outline);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
 void ToggleClickThrough(HWND window) {
   Toggle(Settings.ClickThrough);
   ApplyDesktopLook(window);
@@ -96,6 +102,7 @@ void MarkPopupMenu(HMENU popup) {
   CheckMenuItem(popup, IDM_TOPWINDOW, MF_BYCOMMAND | CheckFor(Settings.TopWindow));
   CheckMenuItem(popup, IDM_NONTITLE, MF_BYCOMMAND | CheckFor(Settings.NonTitle));
   CheckMenuItem(popup, IDM_SEETHROUGH, MF_BYCOMMAND | CheckFor(Settings.SeeThrough));
+  CheckMenuItem(popup, IDM_OUTLINE, MF_BYCOMMAND | CheckFor(Settings.Outline));
   CheckMenuItem(popup, IDM_CLICKTHROUGH, MF_BYCOMMAND | CheckFor(Settings.ClickThrough));
   CheckMenuItem(popup, IDM_TRAYICON, MF_BYCOMMAND | CheckFor(Settings.TrayIcon));
   CheckMenuItem(popup, IDM_STARTWITHWINDOWS, MF_BYCOMMAND | CheckFor(StartsWithWindows()));
@@ -148,6 +155,9 @@ void OnMenuCommand(HWND window, WORD command) {
       break;
     case IDM_SEETHROUGH:
       ToggleSeeThrough(window);
+      break;
+    case IDM_OUTLINE:
+      ToggleOutline(window);
       break;
     case IDM_CLICKTHROUGH:
       ToggleClickThrough(window);

@@ -5,7 +5,7 @@
 #include "clock/clock_colour.h"
 
 namespace {
-// Flipping the lowest bits of red gives four colours: at least one differs from both texts.
+// Flipping the lowest bits of red gives four colours: at least one differs from three others.
 constexpr std::uint32_t kKeyVariants[] = {0, 1, 2, 3};
 }  // namespace
 
@@ -28,13 +28,15 @@ bool FrameDrawn(const ClockSettings& settings, bool pointerOver, bool clicksTake
 std::uint32_t FaceBackground(const ClockSettings& settings) {
   const std::uint32_t back = ClockColour(settings.BackColor);
   if (settings.SeeThrough == 0) return back;
-  const std::uint32_t text0 = ClockColour(settings.FontColor0);
-  const std::uint32_t text1 = ClockColour(settings.FontColor1);
+  return NudgedApart(back, {ClockColour(settings.FontColor0), ClockColour(settings.FontColor1)});
+}
+
+std::uint32_t NudgedApart(std::uint32_t colour, std::initializer_list<std::uint32_t> taken) {
   for (const std::uint32_t variant : kKeyVariants) {
-    const std::uint32_t key = back ^ variant;
-    if (key != text0 && key != text1) return key;
+    const std::uint32_t nudged = colour ^ variant;
+    if (std::find(taken.begin(), taken.end(), nudged) == taken.end()) return nudged;
   }
-  return back;  // not reached: two texts rule out at most two of the four
+  return colour;  // not reached for three taken colours or fewer
 }
 
 std::uint8_t OpacityAlpha(std::uint32_t percent) {

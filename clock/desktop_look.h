@@ -3,6 +3,7 @@
 // layered look, the opacity steps of the menu and the mouse wheel. Plain rules over the
 // settings; clock/layered_window.h applies them to the window.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "settings/clock_settings.h"
@@ -29,6 +30,11 @@ bool FrameDrawn(const ClockSettings& settings, bool pointerOver, bool clicksTake
 // BackColor unless a text colour equals it (that text would vanish with the background); then
 // it is the nearest colour that neither text has, differing from BackColor in its lowest bits.
 std::uint32_t FaceBackground(const ClockSettings& settings);
+
+// colour when it is none of the taken colours, else the nearest that is none of them, differing
+// from colour in the lowest bits of red: the colour key and the outline are chosen so. At most
+// three colours may be taken.
+std::uint32_t NudgedApart(std::uint32_t colour, std::initializer_list<std::uint32_t> taken);
 
 // The alpha of a percent of opacity, rounded: 100 gives 255, 40 gives 102.
 std::uint8_t OpacityAlpha(std::uint32_t percent);

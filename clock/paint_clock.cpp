@@ -1,11 +1,15 @@
 #include "clock/paint_clock.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "clock/clock_colour.h"
 #include "clock/clock_labels.h"
 #include "clock/clock_layout.h"
 #include "clock/desktop_look.h"
+#include "clock/outlined_face.h"
+#include "clock/text_outline.h"
 #include "core/date_text.h"
 #include "core/number_text.h"
 #include "core/time_rate.h"
@@ -67,9 +71,14 @@ void DrawDateAndTime(HDC dc, std::int32_t splitX, std::int32_t y, UINT edge, Clo
   DrawClockText(dc, splitX, y, TA_LEFT | edge, timeText, timeLength);
 }
 
+// A text's own colour, or the one ink of the outline's mask.
+COLORREF TextColour(std::uint32_t own, std::optional<COLORREF> ink) {
+  return ink ? *ink : ClockColour(own);
+}
+
 void DrawThisComputerLine(HDC dc, const ClockFaceLayout& layout, bool withLabel,
-                          const ClockFaceTimes& times) {
-  SetTextColor(dc, ClockColour(Settings.FontColor0));
+                          const ClockFaceTimes& times, std::optional<COLORREF> ink = std::nullopt) {
+  SetTextColor(dc, TextColour(Settings.FontColor0, ink));
   if (withLabel) {
     char label[kLabelTextSize];
     const std::size_t length = FormatThisLabel(label, Settings.BASE, Settings.Language);
@@ -92,19 +101,88 @@ void ClearTextBand(HDC dc, int left, int top, int right) {
 // repaints the face without erasing it: its band is cleared to the client's right edge first,
 // so a shorter label leaves nothing of a longer one behind. On a fresh background the band is
 // of that colour already and the face stays as it was. (This computer's label changes only with
-// the base frame and the language, whose changes repaint the face on a fresh background.)
+// the base frame and the language, whose changes repaint the face on a fresh background.) The
+// outlined face, drawn afresh on a transparent background, has nothing to clear.
 void DrawOtherPartyLine(HDC dc, const ClockFaceLayout& layout, int clientRight, bool withLabel,
-                        const ClockFaceTimes& times) {
-  SetTextColor(dc, ClockColour(Settings.FontColor1));
+                        const ClockFaceTimes& times, std::optional<COLORREF> ink = std::nullopt) {
+  SetTextColor(dc, TextColour(Settings.FontColor1, ink));
   if (withLabel) {
     char percent[kRateTextSize];
     FormatRatePercent(percent, times.TimeRate);
     char label[kLabelTextSize];
     const std::size_t length = FormatOtherLabel(label, Settings.BASE, Settings.Language, percent);
-    ClearTextBand(dc, layout.LabelX, layout.Label2Top, clientRight);
+    if (GetBkMode(dc) == OPAQUE) ClearTextBand(dc, layout.LabelX, layout.Label2Top, clientRight);
     DrawClockText(dc, layout.LabelX, layout.Label2Top, TA_LEFT | TA_TOP, label, length);
   }
   DrawDateAndTime(dc, layout.SplitX, layout.Line2Top, TA_TOP, times.OtherDate, times.TimeRate);
+}
+
+// --- The outlined face (see-through with the outline on).
+
+// What the window shows of each line: a repaint of one line draws the other too, as it stands,
+// for the rows where the rings of both meet.
+struct ShownLines {
+  unsigned Lines = 0;
+  ClockFaceTimes Times{};
+};
+ShownLines Shown;
+
+void RememberShown(unsigned lines, const ClockFaceTimes& times) {
+  if ((lines & kThisComputerLine) != 0) Shown.Times.ThisDate = times.ThisDate;
+  if ((lines & kOtherPartyLine) != 0) Shown.Times.OtherDate = times.OtherDate;
+  Shown.Lines |= lines;
+}
+
+// Every text of the face: the lines at their times, each with its label where the face has room
+// for labels. A label's text changes only with settings that repaint the face whole, so drawing
+// it again beside a line gives the pixels that the last full repaint left.
+class OutlinedTexts final : public FaceTexts {
+ public:
+  OutlinedTexts(const ClockFaceLayout& layout, int clientRight, unsigned lines,
+                const ClockFaceTimes& times)
+      : layout_(layout), clientRight_(clientRight), lines_(lines), times_(times) {}
+  void Draw(HDC dc, std::optional<COLORREF> ink) const override {
+    if ((lines_ & kThisComputerLine) != 0) {
+      DrawThisComputerLine(dc, layout_, layout_.LabelsAllowed, times_, ink);
+    }
+    if ((lines_ & kOtherPartyLine) != 0) {
+      DrawOtherPartyLine(dc, layout_, clientRight_, layout_.LabelsAllowed, times_, ink);
+    }
+  }
+
+ private:
+  const ClockFaceLayout& layout_;
+  int clientRight_;
+  unsigned lines_;
+  const ClockFaceTimes& times_;
+};
+
+// The rows that a drawing of the chosen lines changes: the whole face for a full repaint, else
+// each chosen line's band and the reach of its ring above and below it.
+RECT OutlinedArea(const RECT& client, const ClockFaceLayout& layout, unsigned lines,
+                  LabelMode labels, int ringWidth) {
+  if (labels == LabelMode::Drawn) return client;
+  const std::int32_t line1Top = layout.Line1Bottom - layout.TextHeight;
+  const std::int32_t line2Bottom = layout.Line2Top + layout.TextHeight;
+  const bool line1 = (lines & kThisComputerLine) != 0;
+  const bool line2 = (lines & kOtherPartyLine) != 0;
+  if (!line1 && !line2) return RECT{};
+  const std::int32_t top = line1 ? line1Top : layout.Line2Top;
+  const std::int32_t bottom = line2 ? line2Bottom : layout.Line1Bottom;
+  return RECT{client.left, std::max<LONG>(client.top, top - ringWidth), client.right,
+              std::min<LONG>(client.bottom, bottom + ringWidth)};
+}
+
+// Draws the chosen lines with the outline; false when it cannot, and nothing is drawn.
+bool DrawOutlinedFace(HDC dc, const RECT& client, const ClockFaceLayout& layout, unsigned lines,
+                      LabelMode labels, const ClockFaceTimes& times) {
+  ClockFaceTimes drawn = times;
+  if ((lines & kThisComputerLine) == 0) drawn.ThisDate = Shown.Times.ThisDate;
+  if ((lines & kOtherPartyLine) == 0) drawn.OtherDate = Shown.Times.OtherDate;
+  const RingLook look{FaceBackground(Settings), OutlineColour(Settings),
+                      OutlineWidth(layout.TextHeight)};
+  const OutlinedTexts texts(layout, client.right, lines | Shown.Lines, drawn);
+  return DrawRingedTexts(dc, OutlinedArea(client, layout, lines, labels, look.Width), look, texts);
 }
 }  // namespace
 
@@ -143,6 +221,7 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, LabelMode labels,
   // A font that cannot be made leaves the context's current font in use.
   const FontObject font(CreateFontIndirectA(&ClockFont));
   const SelectedObject selectedFont(dc, font.Get());
+  if (OutlineShown(Settings) && DrawOutlinedFace(dc, client, layout, lines, labels, times)) return;
   // Opaque text boxes of the background colour cover what the line showed before.
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, FaceBackground(Settings));
@@ -164,6 +243,7 @@ void PaintClock(HWND window, PaintReason reason, unsigned lines) {
   GetClientRect(window, &client);
   const PaintContext dc(window);
   if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Drawn, times);
+  RememberShown(lines, times);
 }
 
 void PaintClockLines(HWND window, unsigned lines, const ClockFaceTimes& times) {
@@ -171,6 +251,7 @@ void PaintClockLines(HWND window, unsigned lines, const ClockFaceTimes& times) {
   GetClientRect(window, &client);
   const WindowContext dc(window);
   if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Omitted, times);
+  RememberShown(lines, times);
 }
 
 void PrintClock(HWND window, HDC dc, LPARAM options) {

@@ -34,11 +34,13 @@ struct ClockSettings {
   std::uint32_t BASE = 1;
   ClockTicks StartTime = 0;  // stored as StartTime (low half) and StartTime2 (high half)
   // The clock on the desktop: its background left out, its clicks passed on to what lies below,
-  // its opacity in percent (40..100) and its icon in the notification area.
+  // its opacity in percent (40..100), its icon in the notification area, and the ring of the
+  // background's colour round the letters of a see-through face.
   std::uint16_t SeeThrough = 0;
   std::uint16_t ClickThrough = 0;
   std::uint32_t Opacity = 100;
   std::uint16_t TrayIcon = 1;
+  std::uint16_t Outline = 0;
 
   // Field by field, FontName over all its bytes.
   bool operator==(const ClockSettings&) const = default;

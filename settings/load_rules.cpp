@@ -47,8 +47,9 @@ std::int16_t FontSizeFromStore(std::uint32_t stored) {
   return static_cast<std::int16_t>(AsSigned(stored) % kFontSizeModulus);
 }
 
-// SeeThrough and ClickThrough are on only when stored as 1: a stray value leaves the clock as it
-// always was. TrayIcon is off only when stored as 0: a stray value must not lose the icon.
+// SeeThrough, ClickThrough and Outline are on only when stored as 1: a stray value leaves the
+// clock as it always was. TrayIcon is off only when stored as 0: a stray value must not lose the
+// icon.
 std::uint16_t OnlyOne(std::uint32_t stored) {
   return stored == 1 ? 1 : 0;
 }
@@ -131,6 +132,7 @@ constexpr StoredValueRow kStoredValues[] = {
     Number<&ClockSettings::ClickThrough, OnlyOne>("ClickThrough"),
     Number<&ClockSettings::Opacity, OpacityFromStore>("Opacity"),
     Number<&ClockSettings::TrayIcon, AllButZero>("TrayIcon"),
+    Number<&ClockSettings::Outline, OnlyOne>("Outline"),
 };
 
 // Each row can be read and written: a number with both ways, a text with its field.

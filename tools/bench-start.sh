@@ -7,9 +7,9 @@
 # Usage: tools/bench-start.sh [--rounds N] [--openings N] [--settle SECONDS] [PROGRAM.exe...]
 #        tools/bench-start.sh --soak N [PROGRAM.exe]
 #        tools/bench-start.sh --running SECONDS [--rounds N] [PROGRAM.exe...]
-#        (the CPU and memory of a running clock: the first program's default clock, see-through
-#        and at 70 % opacity, and the default clock of every program, at speed 0, at rate 2 and
-#        at the busiest speed)
+#        (the CPU and memory of a running clock: the first program's default clock, see-through,
+#        at 70 % opacity, both, and see-through with the outline, and the default clock of every
+#        program, at speed 0, at rate 2 and at the busiest speed)
 #        (build tree build/win32; ZELVANE_BUILD=DIR moves it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

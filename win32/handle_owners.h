@@ -11,6 +11,8 @@
 using FontObject = OwnedHandle<HFONT, DeleteObject>;
 using BrushObject = OwnedHandle<HBRUSH, DeleteObject>;
 using BitmapObject = OwnedHandle<HBITMAP, DeleteObject>;
+// A memory device context (never one that BeginPaint or GetDC gave).
+using MemoryContext = OwnedHandle<HDC, DeleteDC>;
 // A loaded menu, destroyed with its submenus.
 using LoadedMenu = OwnedHandle<HMENU, DestroyMenu>;
 using IconObject = OwnedHandle<HICON, DestroyIcon>;

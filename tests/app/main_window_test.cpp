@@ -15,14 +15,18 @@
 #include "app/clock_menu.h"
 #include "app/tray_icon.h"
 #include "clock/clock_layout.h"
+#include "clock/clock_window.h"
 #include "clock/desktop_look.h"
 #include "clock/paint_clock.h"
+#include "clock/refresh_timers.h"
 #include "core/clock_ticks.h"
 #include "dialogs/late_libraries.h"
 #include "resources/resource_ids.h"
 #include "settings/clock_settings.h"
 #include "tests/clock/face_bitmap.h"
 #include "tests/support/clock_window_test.h"
+#include "tests/support/ring_seen.h"
+#include "win32/handle_owners.h"
 
 namespace {
 // Styles the system adds on its own to every top-level window.
@@ -124,7 +128,7 @@ TEST_F(MainWindowTest, PopupMenuShowsDefaultItemAndModes) {
 }
 
 struct DesktopMarksCase {
-  std::uint16_t seeThrough, clickThrough, trayIcon;
+  std::uint16_t seeThrough, outline, clickThrough, trayIcon;
   std::uint32_t opacity;
   UINT checkedOpacity;  // 0: none of the seven
 };
@@ -133,10 +137,10 @@ struct DesktopMarksCase {
 // current opacity; an opacity between the steps (a hand-edited store) checks none of them.
 TEST_F(MainWindowTest, PopupMenuShowsTheDesktopsItems) {
   const DesktopMarksCase cases[] = {
-      {1, 1, 1, 100, IDM_OPACITY_100},
-      {0, 0, 0, 40, IDM_OPACITY_40},
-      {1, 0, 1, 70, IDM_OPACITY_100 + 3},
-      {0, 1, 0, 55, 0},
+      {1, 1, 1, 1, 100, IDM_OPACITY_100},
+      {0, 0, 0, 0, 40, IDM_OPACITY_40},
+      {1, 0, 0, 1, 70, IDM_OPACITY_100 + 3},
+      {0, 1, 1, 0, 55, 0},
   };
   for (const DesktopMarksCase& c : cases) {
     // Marked afresh each time, as the program loads the menu for every opening.
@@ -144,6 +148,7 @@ TEST_F(MainWindowTest, PopupMenuShowsTheDesktopsItems) {
     ASSERT_NE(menu, nullptr);
     HMENU popup = GetSubMenu(menu, 0);
     Settings.SeeThrough = c.seeThrough;
+    Settings.Outline = c.outline;
     Settings.ClickThrough = c.clickThrough;
     Settings.TrayIcon = c.trayIcon;
     Settings.Opacity = c.opacity;
@@ -153,12 +158,64 @@ TEST_F(MainWindowTest, PopupMenuShowsTheDesktopsItems) {
     };
     SCOPED_TRACE(c.opacity);
     EXPECT_EQ(checked(IDM_SEETHROUGH), c.seeThrough != 0);
+    EXPECT_EQ(checked(IDM_OUTLINE), c.outline != 0);
     EXPECT_EQ(checked(IDM_CLICKTHROUGH), c.clickThrough != 0);
     EXPECT_EQ(checked(IDM_TRAYICON), c.trayIcon != 0);
     for (UINT id = IDM_OPACITY_100; id <= IDM_OPACITY_40; ++id) {
       EXPECT_EQ(checked(id), id == c.checkedOpacity) << id;
     }
     DestroyMenu(menu);
+  }
+}
+
+// The menu's "Outline" switches the outline and draws the face again, with or without it.
+TEST_F(MainWindowTest, OutlineCommandTogglesTheOutlineAndRepaints) {
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  UpdateWindow(window_);
+  Command(IDM_OUTLINE);
+  EXPECT_EQ(Settings.Outline, 1);
+  EXPECT_TRUE(GetUpdateRect(window_, nullptr, FALSE)) << "the face waits to be drawn again";
+  UpdateWindow(window_);
+  Command(IDM_OUTLINE);
+  EXPECT_EQ(Settings.Outline, 0);
+  EXPECT_TRUE(GetUpdateRect(window_, nullptr, FALSE));
+}
+
+// The window's own pixels, read back from it into a memory bitmap.
+FacePixels WindowPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  FaceBitmap bitmap(client.right, client.bottom);
+  const WindowContext dc(window);
+  BitBlt(bitmap.Dc(), 0, 0, client.right, client.bottom, dc.Get(), 0, 0, SRCCOPY);
+  return FacePixels(bitmap);
+}
+
+// Each timer redraws its line alone, beside the label and the line it does not draw, whose
+// rings reach into its band: through ticks of both lines over a few seconds of the clock, the
+// ring stays whole round every letter.
+TEST_F(MainWindowTest, TheTicksOfAnOutlinedFaceKeepEveryRingWhole) {
+  Settings.SeeThrough = 1;
+  Settings.Outline = 1;
+  ApplyBackColor(window_);
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  UpdateWindow(window_);
+  // The default face: white and yellow on the black key, the ring next to black, 2 pixels wide
+  // round a text 25 pixels tall.
+  const ring::Colours colours{{RGB(255, 255, 255), RGB(255, 255, 0)}, RGB(1, 0, 0), RGB(0, 0, 0)};
+  constexpr int kRingWidth = 2;
+  const ring::Seen painted = ring::See(WindowPixels(window_), colours, kRingWidth);
+  ASSERT_TRUE(painted.Whole()) << "after the full repaint: " << painted;
+
+  const DWORD start = GetTickCount();
+  int ticks = 0;
+  while (GetTickCount() - start < 3000) {
+    const UINT_PTR timer = ticks % 2 == 0 ? kThisComputerTimer : kOtherPartyTimer;
+    SendMessageA(window_, WM_TIMER, timer, 0);
+    const ring::Seen seen = ring::See(WindowPixels(window_), colours, kRingWidth);
+    ASSERT_TRUE(seen.Whole()) << "after tick " << ticks << " of timer " << timer << ": " << seen;
+    ++ticks;
+    Sleep(20);
   }
 }
 

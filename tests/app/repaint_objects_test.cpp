@@ -5,8 +5,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <ostream>
 
+#include "clock/clock_window.h"
 #include "clock/paint_clock.h"
 #include "clock/refresh_timers.h"
 #include "core/clock_ticks.h"
@@ -47,11 +50,25 @@ const PaintPath kPaths[] = {
      }},
 };
 
-class RepaintObjectsTest : public ClockWindowTest {};
+// The face as it starts, and see-through with the outline, which draws through bitmaps and
+// device contexts of its own at every repaint.
+struct Face {
+  const char* Name;
+  std::uint16_t SeeThrough;
+  std::uint16_t Outline;
+};
+void PrintTo(const Face& face, std::ostream* os) {
+  *os << face.Name;
+}
 
-TEST_F(RepaintObjectsTest, RepaintingMoreOftenThanTheGdiTableHoldsKeepsNoObject) {
+class RepaintObjectsTest : public ClockWindowTest, public testing::WithParamInterface<Face> {};
+
+TEST_P(RepaintObjectsTest, RepaintingMoreOftenThanTheGdiTableHoldsKeepsNoObject) {
   // Bold, so that the face shows whether the clock font is in use or a default one.
   Settings.Bold = 1;
+  Settings.SeeThrough = GetParam().SeeThrough;
+  Settings.Outline = GetParam().Outline;
+  ApplyBackColor(window_);
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);
   RECT client{};
@@ -87,5 +104,11 @@ TEST_F(RepaintObjectsTest, RepaintingMoreOftenThanTheGdiTableHoldsKeepsNoObject)
   DrawClockFace(faceAfter.Dc(), faceAfter.Client(), kBothLines, LabelMode::Drawn, FixedTimes());
   EXPECT_TRUE(faceAfter.SameRows(faceBefore, 0, client.bottom));
 }
+
+INSTANTIATE_TEST_SUITE_P(Faces, RepaintObjectsTest,
+                         testing::Values(Face{"Plain", 0, 0}, Face{"Outlined", 1, 1}),
+                         [](const testing::TestParamInfo<Face>& tested) {
+                           return tested.param.Name;
+                         });
 
 }  // namespace

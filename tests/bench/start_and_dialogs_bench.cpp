@@ -19,8 +19,8 @@
 // With --running SECONDS it measures what a running clock costs: the CPU time of the program's
 // Linux threads over SECONDS after it has settled, scaled to an hour, and its resident memory,
 // for the default clock of each program and at speed 0, at rate 2 and at the busiest speed, and
-// for the first program also see-through, at 70 % opacity and both; each round takes the
-// programs and the looks in a turned order.
+// for the first program also see-through, at 70 % opacity, both, and see-through with the
+// outline; each round takes the programs and the looks in a turned order.
 //
 // With --soak N it opens and closes the settings dialog of the first program N times and prints
 // how its private resident memory (RssAnon) grows, and the growth per opening after the first
@@ -408,6 +408,7 @@ const Look kLooks[] = {
     {"see-through", {{L"SeeThrough", 1}}, Look::FirstProgram},
     {"opacity 70 %", {{L"Opacity", 70}}, Look::FirstProgram},
     {"see-through at 70 %", {{L"SeeThrough", 1}, {L"Opacity", 70}}, Look::FirstProgram},
+    {"see-through, outlined", {{L"SeeThrough", 1}, {L"Outline", 1}}, Look::FirstProgram},
     // Both clocks alike, turning their seconds together.
     {"speed 0", {{L"Speed", 0}}, Look::EveryProgram},
     // 86.602540 % of c: Earth's clock twice as fast, a new second every 500 ms.

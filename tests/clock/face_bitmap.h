@@ -3,7 +3,9 @@
 // times that make the face the same picture whenever it is drawn.
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "clock/paint_clock.h"
 #include "core/clock_ticks.h"
@@ -50,6 +52,8 @@ class FaceBitmap {
 
   HDC Dc() const { return dc_; }
   RECT Client() const { return RECT{0, 0, width_, height_}; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   bool Valid() const { return bits_ != nullptr; }
 
   void Clear() {
@@ -109,4 +113,26 @@ class FaceBitmap {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ previous_ = nullptr;
   std::uint32_t* bits_ = nullptr;
+};
+
+// Every pixel of a face bitmap, read once, for checks that look at each pixel's neighbours.
+class FacePixels {
+ public:
+  explicit FacePixels(const FaceBitmap& bitmap)
+      : width_(bitmap.Width()),
+        height_(bitmap.Height()),
+        colours_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) colours_[Index(x, y)] = bitmap.Pixel(x, y);
+    }
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  COLORREF At(int x, int y) const { return colours_[Index(x, y)]; }
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+  int width_;
+  int height_;
+  std::vector<COLORREF> colours_;
 };

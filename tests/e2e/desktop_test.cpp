@@ -4,13 +4,17 @@
 // After windows.h, which they need.
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/page_fixture.h"
+#include "tests/support/ring_seen.h"
 
 namespace e2e {
 namespace {
@@ -269,6 +273,163 @@ TEST_F(ZelvaneTest, ASeeThroughClockIsSizedByTheFrameThatComesForThePointer) {
   EXPECT_TRUE(WaitFrame(clock, colour, false, shot)) << Seen(shot);
   EXPECT_EQ(ExitThroughMenu(), 0u);
   EXPECT_EQ(store::Dword(L"XSize"), static_cast<DWORD>(before.right - before.left + kWider));
+}
+
+// ---- Outline
+
+// The ring round the letters of the default clock: its black background, nudged off the black
+// colour key, about a twelfth of the text height wide.
+constexpr COLORREF kDefaultRing = RGB(1, 0, 0);
+int RingWidth(HWND clock) {
+  const int textHeight = ExpectedFaceLayout(clock, 18, 1).textHeight;
+  return std::max(1, (textHeight + 6) / 12);
+}
+
+bool IsText(COLORREF colour) {
+  return colour == kDefaultText0 || colour == kDefaultText1;
+}
+
+ring::Seen SeeRing(const Capture& shot, COLORREF backdrop, int width) {
+  return ring::See(shot, {{kDefaultText0, kDefaultText1}, kDefaultRing, backdrop}, width);
+}
+
+// Waits for a read of the clock that the next read agrees with and that `shows` accepts, and
+// leaves it in shot: a read of the window as it stands. One taken while the window changes may
+// show its new pixels out of step with the shape of its layer.
+template <class Shows>
+bool WaitSettled(HWND clock, Capture& shot, Shows shows) {
+  Capture previous;
+  return WaitUntil([&] {
+    Backdrop::Pump();
+    Capture now = CaptureClient(clock);
+    const bool settled = now == previous && shows(now);
+    previous = std::move(now);
+    if (settled) shot = previous;
+    return settled;
+  });
+}
+
+class OutlineTest : public ZelvaneTest, public testing::WithParamInterface<BackdropCase> {};
+
+// The ring stands whole round both lines and the labels, also after this computer's line has
+// ticked and redrawn its band alone, under the label above it.
+TEST_P(OutlineTest, TheStoredOutlineRingsEveryLetterThroughTheTicks) {
+  const COLORREF backdrop = GetParam().colour;
+  const Backdrop under(backdrop, kBackdropArea);
+  HWND clock = StartWith(OnBackdrop({{L"SeeThrough", 1}, {L"Outline", 1}}));
+  ASSERT_NE(clock, nullptr);
+  const int width = RingWidth(clock);
+  Capture shot;
+  ring::Seen seen;
+  const bool ringed = WaitSettled(clock, shot, [&](const Capture& read) {
+    seen = SeeRing(read, backdrop, width);
+    return seen.Whole() && read.Count(kDefaultText0) > 0 && read.Count(kDefaultText1) > 0 &&
+           read.Count(backdrop) > read.Width() * read.Height() / 2;
+  });
+  ASSERT_TRUE(ringed) << seen;
+
+  // Each change of this computer's line (a tick that draws its band alone, under the label
+  // above it) must be followed by a read of the whole ring before the next one. A read taken
+  // while the window changes may show its new pixels out of step with the shape of its layer;
+  // the next reads show it as it stands.
+  const FaceLayout face = ExpectedFaceLayout(clock, 18, 1);
+  const auto line1 = [&](const Capture& read) {
+    return read.RowsHash(face.line1Top(), face.line1Bottom());
+  };
+  std::uint64_t previous = line1(shot);
+  bool wholeSinceChange = true;
+  int ringedTicks = 0;
+  const bool ticked = WaitUntil([&] {
+    Backdrop::Pump();
+    const Capture now = CaptureClient(clock);
+    if (line1(now) != previous) wholeSinceChange = false;
+    previous = line1(now);
+    if (!wholeSinceChange && (seen = SeeRing(now, backdrop, width)).Whole()) {
+      wholeSinceChange = true;
+      ++ringedTicks;
+    }
+    return ringedTicks >= 3;
+  });
+  EXPECT_TRUE(ticked) << ringedTicks << " changes of this computer's line were seen ringed; the "
+                      << "last read after the next: " << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backdrops, OutlineTest,
+                         testing::Values(BackdropCase{"Light", RGB(0xE8, 0xE4, 0xD8)},
+                                         BackdropCase{"Dark", RGB(0x20, 0x30, 0x40)}),
+                         [](const testing::TestParamInfo<BackdropCase>& tested) {
+                           return tested.param.name;
+                         });
+
+// The text pixels of the two labels' bands, which show the same text whatever the time: where
+// each is and its colour.
+std::vector<std::pair<POINT, COLORREF>> LabelPixels(const Capture& shot, const FaceLayout& face) {
+  std::vector<std::pair<POINT, COLORREF>> pixels;
+  const int bandTops[] = {face.line1Top() - face.textHeight, face.line1Bottom()};
+  for (const int top : bandTops) {
+    for (int y = std::max(0, top); y < std::min(shot.Height(), top + face.textHeight); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        if (IsText(shot.At(x, y))) pixels.push_back({POINT{x, y}, shot.At(x, y)});
+      }
+    }
+  }
+  return pixels;
+}
+
+bool SamePixels(const std::vector<std::pair<POINT, COLORREF>>& a,
+                const std::vector<std::pair<POINT, COLORREF>>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
+    return p.first.x == q.first.x && p.first.y == q.first.y && p.second == q.second;
+  });
+}
+
+// The menu's "Outline" rings the letters of the see-through clock without moving them or
+// changing their colours, is drawn only while see-through, goes again, and is saved at exit.
+TEST_F(ZelvaneTest, OutlineFromTheMenuRingsTheLettersInPlaceOnlyWhileSeeThrough) {
+  const COLORREF backdrop = RGB(0xE8, 0xE4, 0xD8);
+  const Backdrop under(backdrop, kBackdropArea);
+  HWND clock = StartWith(OnBackdrop({{L"SeeThrough", 1}}));
+  ASSERT_NE(clock, nullptr);
+  const FaceLayout face = ExpectedFaceLayout(clock, 18, 1);
+  ASSERT_TRUE(face.labels);
+  const int width = RingWidth(clock);
+  // Without the outline, nothing but the letters shows on the backdrop.
+  const auto bare = [&](const Capture& read) {
+    return read.Count(kDefaultText0) > 0 && read.Count(kDefaultText1) > 0 &&
+           !LabelPixels(read, face).empty() &&
+           OtherPixels(read, {kDefaultText0, kDefaultText1, backdrop}) == 0;
+  };
+  const auto ringed = [&](const Capture& read) {
+    return SeeRing(read, backdrop, width).Whole() && !LabelPixels(read, face).empty();
+  };
+  Capture before;
+  ASSERT_TRUE(WaitSettled(clock, before, bare));
+  EXPECT_EQ(before.Count(kDefaultRing), 0);
+
+  PostCommand(clock, IDM_OUTLINE);
+  Capture after;
+  ASSERT_TRUE(WaitSettled(clock, after, ringed)) << SeeRing(after, backdrop, width);
+  EXPECT_TRUE(SamePixels(LabelPixels(before, face), LabelPixels(after, face)))
+      << "the labels' letters keep their pixels and colours";
+
+  // Opaque, the face is its own black background again, with no ring of another colour.
+  PostCommand(clock, IDM_SEETHROUGH);
+  Capture opaque;
+  EXPECT_TRUE(WaitSettled(clock, opaque, [](const Capture& read) {
+    return read.Count(kDefaultBack) > read.Width() * read.Height() / 2 &&
+           read.Count(kDefaultText0) > 0 && read.Count(kDefaultText1) > 0;
+  }));
+  EXPECT_EQ(opaque.Count(kDefaultRing), 0) << "no ring while opaque";
+  PostCommand(clock, IDM_SEETHROUGH);
+  EXPECT_TRUE(WaitSettled(clock, after, ringed)) << "see-through again, with the ring";
+
+  PostCommand(clock, IDM_OUTLINE);
+  EXPECT_TRUE(WaitSettled(clock, after, bare)) << "the outline goes";
+  PostCommand(clock, IDM_OUTLINE);
+  EXPECT_TRUE(WaitSettled(clock, after, ringed)) << "and comes back";
+  EXPECT_EQ(ExitThroughMenu(), 0u);
+  EXPECT_EQ(store::Dword(L"Outline"), 1u);
+  EXPECT_EQ(store::Dword(L"SeeThrough"), 1u);
 }
 
 // ---- Opacity

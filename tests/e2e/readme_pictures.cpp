@@ -43,7 +43,7 @@ const std::vector<Picture> kPictures = {
     {"settings-speed.bmp", {}, Tab::Speed},
     {"settings-colour.bmp", {}, Tab::Color},
     {"clock-see-through.bmp",
-     {{L"SeeThrough", 1}, {L"TopWindow", 1}, {L"XPosi", 200}, {L"YPosi", 150}},
+     {{L"SeeThrough", 1}, {L"Outline", 1}, {L"TopWindow", 1}, {L"XPosi", 200}, {L"YPosi", 150}},
      std::nullopt,
      true},
 };

@@ -74,6 +74,7 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultWindowAndSavesEveryValueOnExit) {
       {L"ClickThrough", 0},
       {L"Opacity", 100},
       {L"TrayIcon", 1},
+      {L"Outline", 0},
   };
   const StoreContents stored = store::ReadAll();
   EXPECT_EQ(stored.size(), StoredValues().size()) << "exactly the values of the store";

@@ -102,6 +102,7 @@ ClockSettings ExpectedLoad(Lookup lookup, ClockTicks now) {
   const std::int64_t opacity = Signed32(number("Opacity", 100));
   s.Opacity = static_cast<std::uint32_t>(opacity < 40 ? 40 : opacity > 100 ? 100 : opacity);
   s.TrayIcon = number("TrayIcon", 1) == 0 ? 0 : 1;
+  s.Outline = number("Outline", 0) == 1 ? 1 : 0;
   return s;
 }
 
@@ -135,6 +136,7 @@ inline std::vector<std::string> DifferingFields(const ClockSettings& a, const Cl
   check(a.ClickThrough == b.ClickThrough, "ClickThrough");
   check(a.Opacity == b.Opacity, "Opacity");
   check(a.TrayIcon == b.TrayIcon, "TrayIcon");
+  check(a.Outline == b.Outline, "Outline");
   if (names.empty()) check(a == b, "a field that DifferingFields does not name");
   return names;
 }
@@ -161,6 +163,7 @@ inline std::vector<std::string> FieldsOutOfRange(const ClockSettings& s) {
   check(s.ClickThrough <= 1, "ClickThrough");
   check(s.Opacity >= 40 && s.Opacity <= 100, "Opacity");
   check(s.TrayIcon <= 1, "TrayIcon");
+  check(s.Outline <= 1, "Outline");
   return names;
 }
 

@@ -160,6 +160,11 @@ TEST(LoadFields, WithoutTheKeyEveryFieldTakesItsDefaultAndTheStartIsNow) {
   EXPECT_EQ(99'999'900, settings.Speed);
   EXPECT_EQ(1u, settings.BASE);
   EXPECT_EQ(kNow, settings.StartTime);
+  EXPECT_EQ(0, settings.SeeThrough);
+  EXPECT_EQ(0, settings.ClickThrough);
+  EXPECT_EQ(100u, settings.Opacity);
+  EXPECT_EQ(1, settings.TrayIcon);
+  EXPECT_EQ(0, settings.Outline);
 
   MemoryStore store;  // a key without values reads the same
   ExpectSameSettings(settings, Loaded(store));
@@ -219,8 +224,8 @@ TEST(LoadFields, AppliesEachValuesRule) {
       {"Speed", 0x7FFFFFFF, std::numeric_limits<std::int32_t>::max()},
       {"BASE", 2, 0},
       {"BASE", 0, 0},
-      // The desktop's switches: only 1 turns see-through or click-through on, only 0 turns
-      // the icon off.
+      // The desktop's switches: only 1 turns see-through, click-through or the outline on,
+      // only 0 turns the icon off.
       {"SeeThrough", 1, 1},
       {"SeeThrough", 2, 0},
       {"SeeThrough", 0xFFFFFFFF, 0},
@@ -231,6 +236,11 @@ TEST(LoadFields, AppliesEachValuesRule) {
       {"TrayIcon", 0, 0},
       {"TrayIcon", 2, 1},
       {"TrayIcon", 0x10000, 1},  // its low 16 bits alone would say 0
+      {"Outline", 1, 1},
+      {"Outline", 0, 0},
+      {"Outline", 2, 0},
+      {"Outline", 0xFFFFFFFF, 0},
+      {"Outline", 0x10001, 0},  // its low 16 bits alone would say 1
       {"Opacity", 70, 70},
       {"Opacity", 55, 55},  // between the menu's steps: kept
       {"Opacity", 40, 40},

@@ -73,6 +73,7 @@ inline ClockSettings FullRecord() {
   s.ClickThrough = 1;
   s.Opacity = 60;
   s.TrayIcon = 0;
+  s.Outline = 1;
   return s;
 }
 
@@ -107,6 +108,7 @@ inline constexpr StoredNumber kFullRecordNumbers[] = {
     {"ClickThrough", 1},
     {"Opacity", 60},
     {"TrayIcon", 0},
+    {"Outline", 1},
 };
 // The record with nothing of its face name after the zero that ends it.
 inline ClockSettings WithFaceNameAlone(ClockSettings s) {
@@ -153,6 +155,7 @@ inline std::int64_t NumberField(const ClockSettings& s, const std::string& name)
   if (name == "ClickThrough") return s.ClickThrough;
   if (name == "Opacity") return s.Opacity;
   if (name == "TrayIcon") return s.TrayIcon;
+  if (name == "Outline") return s.Outline;
   ADD_FAILURE() << "no number field " << name;
   return 0;
 }

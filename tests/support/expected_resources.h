@@ -61,10 +61,13 @@ inline constexpr UINT kSubmenuId = 0xFFFFFFFF;
 
 // The items of the popup menu PopMenu's one submenu, in order.
 inline constexpr MenuItem kPopMenuItems[] = {
-    {101, "Zelvane"},         {0, nullptr},        {131, "&Settings.."},
-    {151, "Top &Window"},     {152, "Non &Title"}, {153, "S&ee Through"},
-    {154, "&Click Through"},  {155, "Tray &Icon"}, {156, "St&art with Windows"},
-    {kSubmenuId, "&Opacity"}, {0, nullptr},        {102, "E&xit"},
+    {101, "Zelvane"},         {0, nullptr},
+    {131, "&Settings.."},     {151, "Top &Window"},
+    {152, "Non &Title"},      {153, "S&ee Through"},
+    {157, "O&utline"},        {154, "&Click Through"},
+    {155, "Tray &Icon"},      {156, "St&art with Windows"},
+    {kSubmenuId, "&Opacity"}, {0, nullptr},
+    {102, "E&xit"},
 };
 // Where the submenu "&Opacity" stands, as the list above puts it.
 inline constexpr int kOpacityPosition = [] {
