@@ -1,8 +1,8 @@
 #pragma once
 // What a screen reader learns of a window: the platform's standard accessible object, and a
 // base for objects that answer a few questions of their own and leave the rest to it. OLEACC,
-// OLEAUT32 and OLE32 are loaded only when a reader first asks, so a clock that no reader
-// queries carries none of them.
+// OLEAUT32 and OLE32 are asked for only when a reader first asks, so a clock that no reader
+// queries never loads OLEACC and OLEAUT32 (OLE32 is in every process under Wine from the start).
 #include <windows.h>
 // After windows.h, which it needs.
 #include <oleacc.h>
