@@ -120,7 +120,7 @@ void NotePointerOver(HWND window) {
 bool PaintFrameAway(HWND window) {
   FrameAway = !FrameWanted();
   if (!FrameAway) return false;
-  const WindowFrameContext dc(window);
+  const WindowContext dc(window, WindowArea::Whole);
   if (dc.Get() != nullptr) FillFrame(window, dc.Get(), FaceBackground(Settings));
   return true;
 }

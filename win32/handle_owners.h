@@ -50,31 +50,19 @@ class PaintContext {
   HDC dc_;
 };
 
+// Which part of a window a WindowContext draws on: its client area, or its whole rectangle with
+// the frame.
+enum class WindowArea { Client, Whole };
+
 // The device context of a window (or, for no window, of the whole screen) outside WM_PAINT,
 // given back with ReleaseDC.
 class WindowContext {
  public:
-  explicit WindowContext(HWND window) : window_(window), dc_(GetDC(window)) {}
+  explicit WindowContext(HWND window, WindowArea area = WindowArea::Client)
+      : window_(window), dc_(area == WindowArea::Client ? GetDC(window) : GetWindowDC(window)) {}
   WindowContext(const WindowContext&) = delete;
   WindowContext& operator=(const WindowContext&) = delete;
   ~WindowContext() {
-    if (dc_ != nullptr) ReleaseDC(window_, dc_);
-  }
-  HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
-// The device context of a window's whole rectangle, its frame included, given back with
-// ReleaseDC.
-class WindowFrameContext {
- public:
-  explicit WindowFrameContext(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-  WindowFrameContext(const WindowFrameContext&) = delete;
-  WindowFrameContext& operator=(const WindowFrameContext&) = delete;
-  ~WindowFrameContext() {
     if (dc_ != nullptr) ReleaseDC(window_, dc_);
   }
   HDC Get() const { return dc_; }
