@@ -209,7 +209,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       OnMoveOrSize(window);
       return 0;
     case WM_PAINT:
-      PaintClock(window, PaintReason::Message, kBothLines);
+      PaintClock(window, PaintReason::Message, kBothLines, ReadClockFaceTimes());
       return 0;
     case WM_PRINTCLIENT:
       PrintClock(window, reinterpret_cast<HDC>(wParam), lParam);

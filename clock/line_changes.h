@@ -41,7 +41,7 @@ bool FollowsEachChange(double timeRate);
 // The first moment after now, within kChangeHorizon, at which the other clock's text changes:
 // where ProjectOtherTime, the very arithmetic of the face, first passes into another shown unit.
 // Nothing when the clock shows the same text all that time (it stands still: a rate of zero or
-// NaN, or a projection held at the ClockTicks limit).
+// NaN, or a projection held at the ClockTicks limit; or it stays before tick 0, shown as tick 0).
 std::optional<ClockTicks> NextOtherChange(ClockTicks now, ClockTicks startTime, double timeRate);
 
 // The window timer's delay in milliseconds from now to the moment at: rounded up to the whole

@@ -8,6 +8,7 @@
 #include "clock/clock_labels.h"
 #include "clock/clock_layout.h"
 #include "clock/desktop_look.h"
+#include "clock/line_texts.h"
 #include "clock/outlined_face.h"
 #include "clock/text_outline.h"
 #include "core/date_text.h"
@@ -162,15 +163,15 @@ class OutlinedTexts final : public FaceTexts {
 RECT OutlinedArea(const RECT& client, const ClockFaceLayout& layout, unsigned lines,
                   LabelMode labels, int ringWidth) {
   if (labels == LabelMode::Drawn) return client;
-  const std::int32_t line1Top = layout.Line1Bottom - layout.TextHeight;
-  const std::int32_t line2Bottom = layout.Line2Top + layout.TextHeight;
   const bool line1 = (lines & kThisComputerLine) != 0;
   const bool line2 = (lines & kOtherPartyLine) != 0;
   if (!line1 && !line2) return RECT{};
-  const std::int32_t top = line1 ? line1Top : layout.Line2Top;
-  const std::int32_t bottom = line2 ? line2Bottom : layout.Line1Bottom;
-  return RECT{client.left, std::max<LONG>(client.top, top - ringWidth), client.right,
-              std::min<LONG>(client.bottom, bottom + ringWidth)};
+  const LineRows first =
+      LineTextRows(layout, client.bottom, line1 ? ClockLine::ThisComputer : ClockLine::OtherParty);
+  const LineRows last =
+      LineTextRows(layout, client.bottom, line2 ? ClockLine::OtherParty : ClockLine::ThisComputer);
+  return RECT{client.left, std::max<LONG>(client.top, first.Top - ringWidth), client.right,
+              std::min<LONG>(client.bottom, last.Bottom + ringWidth)};
 }
 
 // Draws the chosen lines with the outline; false when it cannot, and nothing is drawn.
@@ -233,24 +234,16 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, LabelMode labels,
   }
 }
 
-void PaintClock(HWND window, PaintReason reason, unsigned lines) {
-  const ClockFaceTimes times = ReadClockFaceTimes();
-  if (reason == PaintReason::Timer) {
-    PaintClockLines(window, lines, times);
-    return;
+void PaintClock(HWND window, PaintReason reason, unsigned lines, const ClockFaceTimes& times) {
+  RECT client{};
+  GetClientRect(window, &client);
+  if (reason == PaintReason::Message) {
+    const PaintContext dc(window);
+    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Drawn, times);
+  } else {
+    const WindowContext dc(window);
+    if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Omitted, times);
   }
-  RECT client{};
-  GetClientRect(window, &client);
-  const PaintContext dc(window);
-  if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Drawn, times);
-  RememberShown(lines, times);
-}
-
-void PaintClockLines(HWND window, unsigned lines, const ClockFaceTimes& times) {
-  RECT client{};
-  GetClientRect(window, &client);
-  const WindowContext dc(window);
-  if (dc.Get() != nullptr) DrawClockFace(dc.Get(), client, lines, LabelMode::Omitted, times);
   RememberShown(lines, times);
 }
 

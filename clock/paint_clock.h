@@ -48,12 +48,10 @@ void DrawClockFace(HDC dc, const RECT& client, unsigned lines, LabelMode labels,
 // timer, answered without labels through GetDC.
 enum class PaintReason { Message, Timer };
 
-// Repaints the chosen lines of window, as the reason asks.
-void PaintClock(HWND window, PaintReason reason, unsigned lines);
-
-// A refresh timer's drawing: the chosen lines of window, without labels, as they stand at times,
-// the reading that also tells the timer when to come again.
-void PaintClockLines(HWND window, unsigned lines, const ClockFaceTimes& times);
+// Repaints the chosen lines of window as they stand at times, as the reason asks. A WM_PAINT
+// passes a fresh reading (ReadClockFaceTimes); a refresh timer the reading that also tells it
+// when to come again.
+void PaintClock(HWND window, PaintReason reason, unsigned lines, const ClockFaceTimes& times);
 
 // WM_PRINTCLIENT: the whole face with labels into dc, on the background when asked to erase.
 void PrintClock(HWND window, HDC dc, LPARAM options);

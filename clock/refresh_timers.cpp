@@ -36,7 +36,7 @@ void DrawUnlessShown(HWND window, unsigned line, DrawnUnit& drawn, ClockTicks un
                      const ClockFaceTimes& times) {
   const ClockTicks index = ShownUnit(time, unit);
   if (drawn.Known && drawn.Length == unit && drawn.Index == index) return;
-  PaintClockLines(window, line, times);
+  PaintClock(window, PaintReason::Timer, line, times);
   drawn = {true, unit, index};
 }
 
@@ -80,7 +80,7 @@ void OnOtherPartyTick(HWND window) {
                     times.OtherTime, times);
   } else {
     // At the pace every tick draws, as the line may have changed many times since the last.
-    PaintClockLines(window, kOtherPartyLine, times);
+    PaintClock(window, PaintReason::Timer, kOtherPartyLine, times);
     OtherLineDrawn = {};
   }
   ArmOtherTimer(window, times.Now, times.TimeRate);
